@@ -298,17 +298,8 @@ Result<bool> FreeFormTextReader::endOfLines(TextLineReader::Outcome outcome, std
         if (commaItems_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + commaItems_.sentence()};
         }
-        if (!controlJudged_) {
-            controlJudged_ = true;
-            if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
-                return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
-            }
-        }
-        if (const std::string count = endCount_.sentence(totals_.items()); !count.empty()) {
-            return Error{std::string(kTroubleReadingInputFile) + "  " + count};
-        }
-        if (heldDecimalsLine_ != 0) {
-            return Error{heldDecimals_};
+        if (std::optional<Error> refusal = itemsEndRefusal()) {
+            return std::move(*refusal);
         }
         if (describedWholes_.refuses()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " +
@@ -516,8 +507,7 @@ std::optional<Error> FreeFormTextReader::itemWatchRefusal(std::size_t number) {
     return std::nullopt;
 }
 
-std::optional<Error> FreeFormTextReader::groupMarkerRefusal(std::size_t number) {
-    markerLine_ = number;
+std::optional<Error> FreeFormTextReader::itemsEndRefusal() {
     if (!controlJudged_) {
         controlJudged_ = true;
         if (const std::string refusal = controlRecordSentence(); !refusal.empty()) {
@@ -529,6 +519,14 @@ std::optional<Error> FreeFormTextReader::groupMarkerRefusal(std::size_t number) 
     }
     if (heldDecimalsLine_ != 0) {
         return Error{heldDecimals_};
+    }
+    return std::nullopt;
+}
+
+std::optional<Error> FreeFormTextReader::groupMarkerRefusal(std::size_t number) {
+    markerLine_ = number;
+    if (std::optional<Error> refusal = itemsEndRefusal()) {
+        return refusal;
     }
     totals_.restart();
     endCountWatched_ = endCount_.restart() && amountsAlone_;

@@ -97,6 +97,9 @@ private:
     judgeShape(SampleRecord& record, std::string_view text, std::size_t number);
     // The refusal of line `number` by the watches of the first items, where it has one.
     [[gnu::noinline]] std::optional<Error> itemWatchRefusal(std::size_t number);
+    // Where the items end (the file's end, a group marker): the refusal of a control record
+    // above them, of a count below them or of an amount held for its decimals, where there is one.
+    std::optional<Error> itemsEndRefusal();
     // At the group marker of line `number`: the refusal of the group it ends, where it has one;
     // else the sums start again.
     [[gnu::noinline]] std::optional<Error> groupMarkerRefusal(std::size_t number);

@@ -1,6 +1,7 @@
 #include "datasources/no_break_space_items.h"
 
 #include "datasources/grouping_space.h"
+#include "datasources/lines_with_digits.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include <algorithm>
@@ -124,21 +125,14 @@ NoBreakSpaceItemWatch watchFirstLines(std::string_view window, std::size_t first
     FreeFormRules rules; // as the free-form reader reads a data line while it learns
     rules.wordsDecide = false;
     rules.descriptionHoldsDigits = true;
-    std::size_t judged = 0;
-    std::size_t line = firstLine;
-    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
-        const std::size_t end = std::min(window.find('\n', at), window.size());
-        const std::string_view text = window.substr(at, end - at);
-        at = end + 1;
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string_view::npos ||
-            std::isalpha(static_cast<unsigned char>(text[first]))) {
-            continue; // a blank line, or a line of a word first (a heading): no data line
+    forEachLineWithDigits(window, firstLine, lines, [&](std::string_view text, std::size_t line) {
+        // A line of a word first (a heading) is no data line.
+        if (!std::isalpha(static_cast<unsigned char>(text[text.find_first_not_of(" \t")]))) {
+            const TokenizeResult tokens = tokenizeFreeFormLine(text, rules);
+            watch.note(tokens.line, line, !tokens.ok);
         }
-        ++judged;
-        const TokenizeResult tokens = tokenizeFreeFormLine(text, rules);
-        watch.note(tokens.line, line, !tokens.ok);
-    }
+        return true;
+    });
     return watch;
 }
 

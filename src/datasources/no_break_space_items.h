@@ -61,7 +61,7 @@ private:
 
 // The watch over the data lines among the first `lines` lines with digits of `window` (whole
 // lines, the first of them line `firstLine`), each read as the free-form reader reads a data
-// line while it learns the file's shape: a line that begins with a number.
+// line while it learns the file's shape: a line that begins with no letter.
 NoBreakSpaceItemWatch watchFirstLines(std::string_view window, std::size_t firstLine,
                                       std::size_t lines);
 

@@ -6,6 +6,7 @@
 #include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
 #include "datasources/line_tokens.h"
+#include "datasources/lines_with_digits.h"
 
 #include <algorithm>
 #include <utility>
@@ -88,27 +89,6 @@ struct LineNumbers {
     std::size_t between = 0;
 };
 LineNumbers numbersOfLine(std::string_view line);
-
-// Calls `visit(text, line)` for each of the first `lines` lines with digits of `window`, whose
-// first line is `firstLine`, until it returns false.
-template <typename Visit>
-void forEachLineWithDigits(std::string_view window, std::size_t firstLine, std::size_t lines,
-                           Visit visit) {
-    std::size_t judged = 0;
-    std::size_t line = firstLine;
-    for (std::size_t at = 0; at < window.size() && judged < lines; ++line) {
-        const std::size_t end = std::min(window.find('\n', at), window.size());
-        const std::string_view text = window.substr(at, end - at);
-        at = end + 1;
-        if (!holdsDigit(text)) {
-            continue;
-        }
-        ++judged;
-        if (!visit(text, line)) {
-            return;
-        }
-    }
-}
 
 std::string_view withoutByteOrderMark(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) {

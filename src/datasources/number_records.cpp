@@ -121,6 +121,7 @@ void NumberRecordReader::learnShape() {
     const bool uniform = counts.size() >= 2 &&
                          std::all_of(counts.begin(), counts.end(),
                                      [&](std::size_t count) { return count == counts.front(); });
+    const std::size_t fewest = counts.empty() ? 0 : *std::min_element(counts.begin(), counts.end());
     recordALine_ = fitting;
     linesShort_ = !counts.empty() && std::all_of(counts.begin(), counts.end(),
                                                  [&](std::size_t count) { return count < width_; });
@@ -131,12 +132,13 @@ void NumberRecordReader::learnShape() {
         // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
         // quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
-    } else if (width_ == 1 && !streamFormat_ && uniform && counts.front() >= 2 &&
+    } else if (width_ == 1 && !streamFormat_ && counts.size() >= 2 && fewest >= 2 &&
                !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
         // A whole number and its amounts on every line (an item's number and its examined and
         // audited amounts), where a record holds an amount alone: read number by number, the
-        // numbers of the items would be taken for amounts.
-        amountsAfterItemNumber_ = counts.front() - 1;
+        // numbers of the items would be taken for amounts.  Every line, whatever it holds after
+        // its number: an amount with a decimal comma on some lines counts two numbers there.
+        amountsAfterItemNumber_ = fewest - 1;
         mode_ = Mode::Lines;
     } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();

@@ -854,7 +854,8 @@ bool isPlainAmount(std::string_view amount, bool& pointed) {
 
 // "3<blank>120.50", "3<blank>120.50<blank>118.00": the whole number that begins `line` (its item
 // number), "" where the line is not so written: a whole number, then one amount or more
-// (isPlainAmount), and nothing else.  `pointed` tells whether an amount after it has a point.
+// (isPlainAmount, or with a decimal comma), and nothing else.  `pointed` tells whether an amount
+// after it has a point or a decimal comma.
 std::string_view itemNumberOf(std::string_view line, bool& pointed) {
     const std::vector<LineToken> tokens = tokensOfLine(line);
     if (tokens.size() < 2) {
@@ -866,8 +867,11 @@ std::string_view itemNumberOf(std::string_view line, bool& pointed) {
     }
     pointed = false;
     for (std::size_t at = 1; at < tokens.size(); ++at) {
-        bool amountPointed = false;
-        if (!isPlainAmount(textOf(line, tokens[at]), amountPointed)) {
+        // An amount written with a decimal comma ("450,00") is one, whatever the file's commas
+        // part: the item's number stands before it as before any other.
+        const std::string_view amount = textOf(line, tokens[at]);
+        bool amountPointed = hasDecimalComma(amount);
+        if (!amountPointed && !isPlainAmount(amount, amountPointed)) {
             return {};
         }
         pointed = pointed || amountPointed;

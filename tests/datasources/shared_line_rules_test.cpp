@@ -3021,6 +3021,17 @@ std::vector<Row> rows() {
         all.push_back(refused("a whole number before two amounts under a heading", Reader::Column,
                               "Item  Examined  Audited\n1 100.00 100.00\n2 200.00 190.00\n", 2, "1",
                               "a whole number before its amounts"));
+        // An amount with a decimal comma after the item number on some lines (two numbers there
+        // where commas part them): every line still holds a whole number before its amount, on
+        // the first line, the last, or exactly half of them.
+        for (const char* text :
+             {"1 450,00\n2 120.50\n3 310.25\n4 45.95\n", "1 120.50\n2 310.25\n3 45.95\n4 45,95\n",
+              "1 450,00\n2 120.50\n3 310,25\n4 45.95\n"}) {
+            all.push_back(refused("a whole number before an amount with a decimal comma on some "
+                                  "lines",
+                                  Reader::Column, text, 1, "1",
+                                  "a whole number before its amount"));
+        }
         // The amounts grouped in thousands by a no-break, a thin or a narrow no-break space, as
         // the free-form reader groups them after its label: 1,234.50 + 310.25 + 45.95 = 1,590.70.
         for (const char* space : {"\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"}) {

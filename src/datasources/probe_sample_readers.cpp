@@ -334,7 +334,6 @@ ProbeFailure invalidValue(std::int64_t row, const std::string& sentence) {
                                     std::to_string(row) + ".  " + sentence};
 }
 
-// Hands every value of the text's lines to the sink, up to the most a probe sample holds.
 // The refusal of a sample whose first lines show that a no-break space after a line's first
 // number parts an item number from its amount, or leave untold whether it does, judged on the
 // lines ahead of the reading as the free-form reader judges its first lines.
@@ -351,16 +350,12 @@ std::optional<ProbeFailure> spaceItemsRefusal(platform::files::TextStream& strea
     if (line == 0) {
         return std::nullopt;
     }
-    // Its row: the values of the lines with digits above it, one a line, and its own.
-    std::int64_t row = 1;
-    std::size_t at = 0;
-    for (std::size_t number = 1; number < line && at < window.size(); ++number) {
-        const std::size_t end = std::min(window.find('\n', at), window.size());
-        row += holdsDigit(window.substr(at, end - at)) ? 1 : 0;
-        at = end + 1;
-    }
-    return invalidValue(row, "Line " + std::to_string(line) + " " + spaces.amountsAloneReason());
+    // The first data line: every data line holds such a space, the lines above it are
+    // headings, which hold no value.
+    return invalidValue(1, "Line " + std::to_string(line) + " " + spaces.amountsAloneReason());
 }
+
+// Hands every value of the text's lines to the sink, up to the most a probe sample holds.
 
 std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                            const ProbeValueSink& sink) {

@@ -119,6 +119,7 @@ TEST(NoBreakSpaceItems, ReadersOfAmountsAloneAreToldByTheSameLines) {
         {"the first groups run 1, 2, 3", "1~250.00\n2~310.25\n3~480.10\n4~125.00\n", {}, 1, untold},
         {"one line alone", "12~345.00\n", {}, 1, untold},
         {"a heading above a run", "Amount\n1~250.00\n2~310.25\n", {}, 2, untold},
+        {"a heading with a year above a run", "Payments 2024\n1~250.00\n2~310.25\n", {}, 2, untold},
         // The free-form reader reads items 1, 2, 3 of 120.50, 310.25 and 45.95.
         {"the last line's space groups no thousands",
          "1~120.50\n2~310.25\n3~45.95\n",
@@ -151,25 +152,37 @@ TEST(NoBreakSpaceItems, ReadersOfAmountsAloneAreToldByTheSameLines) {
         MultiColumnTextReader reader(text, {1, 1, std::nullopt});
         return test_support::valuesOf(reader);
     };
+    const std::string kThin = "\xE2\x80\x89";
     for (const auto& c : cases) {
-        const std::string text = spaced(c.text, kNoBreak);
-        for (const auto& [name, out] : {std::pair{"probe", test_support::probeValues(text)},
-                                        std::pair{"column of one value", columnOfOne(text)}}) {
-            if (c.line == 0) {
-                EXPECT_EQ(out.error, "") << c.what << " (" << name << ")";
-                EXPECT_EQ(out.values, c.values) << c.what << " (" << name << ")";
-                continue;
+        for (const std::string& space : {kNoBreak, kNarrow, kThin}) {
+            const std::string text = spaced(c.text, space);
+            // The probe's row: 1 where the first lines' spaces are refused (at the first data
+            // line, the lines above it headings); the line's own where a number is refused at its
+            // turn, no heading standing above it.
+            const bool firstValue = !c.reason.starts_with("a number");
+            const std::string probeRow = "in row " + std::to_string(firstValue ? 1 : c.line) + ".";
+            for (const auto& [name, out] : {std::pair{"probe", test_support::probeValues(text)},
+                                            std::pair{"column of one value", columnOfOne(text)}}) {
+                if (c.line == 0) {
+                    EXPECT_EQ(out.error, "") << c.what << " (" << name << ")";
+                    EXPECT_EQ(out.values, c.values) << c.what << " (" << name << ")";
+                    continue;
+                }
+                std::string lineText = text; // the refused line, as written
+                for (std::size_t k = 1; k < c.line; ++k) {
+                    lineText = lineText.substr(lineText.find('\n') + 1);
+                }
+                lineText = lineText.substr(0, lineText.find('\n'));
+                const std::string told = "Line " + std::to_string(c.line) + " holds ";
+                EXPECT_NE(out.error.find(
+                              c.reason.empty() ? told : told + "\"" + lineText + "\", " + c.reason),
+                          std::string::npos)
+                    << c.what << " (" << name << "): " << out.error;
+                if (std::string(name) == "probe" && !c.reason.empty()) {
+                    EXPECT_NE(out.error.find(probeRow), std::string::npos)
+                        << c.what << ": " << out.error;
+                }
             }
-            std::string lineText = text; // the refused line, as written
-            for (std::size_t k = 1; k < c.line; ++k) {
-                lineText = lineText.substr(lineText.find('\n') + 1);
-            }
-            lineText = lineText.substr(0, lineText.find('\n'));
-            const std::string told = "Line " + std::to_string(c.line) + " holds ";
-            EXPECT_NE(out.error.find(c.reason.empty() ? told
-                                                      : told + "\"" + lineText + "\", " + c.reason),
-                      std::string::npos)
-                << c.what << " (" << name << "): " << out.error;
         }
     }
 }

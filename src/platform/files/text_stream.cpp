@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvane::platform::files {
 
@@ -83,12 +88,25 @@ int sequenceLength(std::string_view bytes, std::size_t at) {
 }
 
 // The length of the run from `at` of bytes that decode as themselves: ASCII other than "\r".
-// Eight bytes at a time, as plain ASCII text is nearly all of what users give.
+// Sixteen or eight bytes at a time, as plain ASCII text is nearly all of what users give.
 std::size_t plainRun(std::string_view bytes, std::size_t at) {
     constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kCr = 0x0D0D0D0D0D0D0D0DULL;
     std::size_t i = at;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (i + 16 <= bytes.size()) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        // A "\r" compares as all ones, so the high bit of each byte that stops the run is set.
+        const auto stops = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(block, _mm_cmpeq_epi8(block, cr))));
+        if (stops != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(stops)) - at;
+        }
+        i += 16;
+    }
+#endif
     while (i + 8 <= bytes.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + i, 8);

@@ -54,6 +54,28 @@ TEST(DecodeText, KeepsUtf8AndTakesEveryOtherByteAsWindows1252) {
     }
 }
 
+// Plain ASCII is taken whole, many bytes at a time: a byte that is not (a line end "\r", a
+// Windows-1252 byte, a UTF-8 sequence) is decoded at every place of the first blocks, the
+// first byte of the text and the last among them.
+TEST(DecodeText, ABytePlainAsciiDoesNotHoldIsDecodedWhereverItStands) {
+    const DecodeCase marks[] = {
+        {"CRLF", "\r\n", "\n"},
+        {"lone CR", "\r", "\n"},
+        {"Windows-1252 byte", "\xE9", "\xC3\xA9"},
+        {"UTF-8 sequence", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"NUL and DEL are ASCII", std::string("\0\x7F", 2), std::string("\0\x7F", 2)},
+    };
+    constexpr std::size_t kLength = 50;
+    for (const DecodeCase& mark : marks) {
+        for (std::size_t place = 0; place <= kLength; ++place) {
+            const std::string before(place, 'a');
+            const std::string after(kLength - place, 'b');
+            EXPECT_EQ(decodeText(before + mark.bytes + after), before + mark.text + after)
+                << mark.what << " after " << place << " bytes";
+        }
+    }
+}
+
 TEST(ReadTextFile, ReadsAWindows1252FileWithCrlfLineEnds) {
     const auto read =
         readTextFile(TOLVANE_FIXTURES_DIR "/text_file/windows-1252-accents-and-crlf.txt");

@@ -125,20 +125,24 @@ void NumberRecordReader::learnShape() {
     recordALine_ = fitting;
     linesShort_ = !counts.empty() && std::all_of(counts.begin(), counts.end(),
                                                  [&](std::size_t count) { return count < width_; });
-    // Where the lines each hold a record, an amount with a decimal comma on every line may be
-    // read as a record of two numbers ("1.250,00" as 1.250 and 00): told where points group its
-    // thousands, which no list of two numbers is written as ("450,00" may be item 450 and 00).
-    if (!(decimalComma_ = stream_.decimalCommaAhead(kShapeLines, recordALine_)).written.empty()) {
-        // "450,00" on most lines, each two numbers with commas as separators: refused at next(),
-        // quoting it, also where every line then holds a number too many.
-        mode_ = Mode::Lines;
-    } else if (width_ == 1 && !streamFormat_ && counts.size() >= 2 && fewest >= 2 &&
-               !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
+    // "450,00" reads as two numbers where commas part fields, and the first lines tell whether
+    // they do: where they do not, every amount with a decimal comma is refused at its own line,
+    // the first of the first lines that holds one, whatever share of them holds one, and any
+    // after them at its turn.
+    const bool commasPart = stream_.commasPartFieldsAhead(kShapeLines, recordALine_);
+    stream_.refuseDecimalCommas(!commasPart);
+    if (width_ == 1 && !streamFormat_ && counts.size() >= 2 && fewest >= 2 &&
+        !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
         // A whole number and its amounts on every line (an item's number and its examined and
         // audited amounts), where a record holds an amount alone: read number by number, the
         // numbers of the items would be taken for amounts.  Every line, whatever it holds after
-        // its number: an amount with a decimal comma on some lines counts two numbers there.
+        // its number: an amount with a decimal comma on some lines counts two numbers there, and
+        // the first line's item number comes before its amount.
         amountsAfterItemNumber_ = fewest - 1;
+        mode_ = Mode::Lines;
+    } else if (!commasPart &&
+               !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
+        // Refused at next(), quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
     } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();

@@ -255,8 +255,8 @@ private:
     std::size_t uniformShort_ = 0;
     std::size_t firstLine_ = 0; // the line where the file's first record begins (0: none yet)
     std::size_t lastLine_ = 0;  // the line of the last number read
-    // The first amount written with a decimal comma, where most first lines hold one and do not
-    // hold one record each with commas as separators (none: empty): refused at its line.
+    // The first amount of the first lines written with a decimal comma, where they do not show
+    // that the file's commas part its fields (none: empty): refused at its line.
     NumberStreamReader::DecimalComma decimalComma_;
     // The first line's whole number where every first line holds a whole number and its amounts
     // and a record holds one amount (empty: none), and how many amounts each such line holds.

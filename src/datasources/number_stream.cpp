@@ -550,8 +550,9 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
         return Outcome::Bad;
     }
     // An amount with a decimal comma after points that group its thousands ("1.250,00") is never
-    // two numbers, whatever the file's commas part: refused as every reader refuses it.
-    if (const std::size_t amount = pointGroupedDecimalCommaLength(length); amount != 0) {
+    // two numbers, whatever the file's commas part: refused as every reader refuses it; so is any
+    // amount with a decimal comma where the file's commas part no fields.
+    if (const std::size_t amount = decimalCommaLength(length); amount != 0) {
         return refuseAhead(NumberFault::CommaNotGrouping, amount);
     }
     // Only a comma right after the field can group its digits with the next ones.
@@ -791,6 +792,31 @@ std::string_view decimalCommaIn(std::string_view line) {
     return {};
 }
 
+// Whether the one comma of `token` may be a decimal comma: after a number's digits, before one
+// or two digits ("12,50", "1.250,00"), whatever follows those ("12,50EUR").
+bool mayBeDecimalComma(std::string_view token) {
+    const std::size_t comma = token.find(',');
+    if (comma == std::string_view::npos || token.find(',', comma + 1) != std::string_view::npos) {
+        return false;
+    }
+    std::size_t end = comma + 1;
+    while (end < token.size() && isDigit(token[end])) {
+        ++end;
+    }
+    return end - comma - 1 <= 2 && hasDecimalComma(token.substr(0, end));
+}
+
+// Whether a comma of `token`, a number not in quotes, parts two fields: no decimal comma can be
+// it, nor does it group thousands ("1500,1499", "1,45,3", "120.50,118.00", "450,", ",45").  A
+// cell in quotes is one number, its commas too.
+bool commaPartsFields(std::string_view token) {
+    if (token.find(',') == std::string_view::npos || token.front() == '"' || !holdsDigit(token)) {
+        return false;
+    }
+    return readToken(token, CommaUse::Thousands).kind != TokenKind::Amount &&
+           !mayBeDecimalComma(token);
+}
+
 } // namespace
 
 std::string NumberStreamReader::decimalCommaOfLine(std::size_t line) const {
@@ -806,29 +832,49 @@ std::string_view NumberStreamReader::firstLinesAhead() {
     return window.size() < kLookAhead ? window : window.substr(0, window.rfind('\n') + 1);
 }
 
-NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines,
-                                                                       bool groupedOnEveryLine) {
+NumberStreamReader::DecimalComma NumberStreamReader::decimalCommaAhead(std::size_t lines) {
     DecimalComma first;
-    std::size_t judged = 0;
-    std::size_t holding = 0;
-    bool other = false; // a line without a comma grouped by points, where every line must hold one
     forEachLineWithDigits(firstLinesAhead(), line_, lines,
                           [&](std::string_view text, std::size_t line) {
-                              ++judged;
                               const std::string_view comma = decimalCommaIn(text);
-                              if (groupedOnEveryLine && comma.find('.') == std::string_view::npos) {
-                                  other = true;
-                                  return false;
-                              }
                               if (!comma.empty()) {
-                                  ++holding;
-                                  if (first.written.empty()) {
-                                      first = {std::string(comma), line};
-                                  }
+                                  first = {std::string(comma), line};
                               }
-                              return true;
+                              return comma.empty();
                           });
-    return !other && holding * 2 > judged ? first : DecimalComma{};
+    return first;
+}
+
+bool NumberStreamReader::commasPartFieldsAhead(std::size_t lines, bool recordALine) {
+    bool parting = false;     // a comma that no decimal comma can be
+    bool commaLine = false;   // a line holds a comma
+    bool blankParted = false; // a line parts two numbers by blanks or Tabs
+    bool pointed = false;     // a number is written with a point
+    bool mixed = false;       // a line parts a number with a comma from another by blanks
+    forEachLineWithDigits(firstLinesAhead(), line_, lines, [&](std::string_view text, std::size_t) {
+        std::size_t withDigits = 0;
+        bool comma = false;
+        for (const LineToken& token : tokensOfLine(text)) {
+            const std::string_view written = textOf(text, token);
+            if (!holdsDigit(written)) {
+                continue;
+            }
+            ++withDigits;
+            comma = comma || written.find(',') != std::string_view::npos;
+            pointed = pointed || written.find('.') != std::string_view::npos;
+            parting = parting || commaPartsFields(written);
+        }
+        commaLine = commaLine || comma;
+        blankParted = blankParted || withDigits >= 2;
+        mixed = mixed || (comma && withDigits >= 2);
+        return !parting;
+    });
+    // Whole numbers that blanks part on some lines, and commas alone on others, are parted by
+    // either ("4 5", "10,11"); lines that each hold a record with commas alone between its
+    // numbers are a comma-separated file's ("12,50": an item's number and its amount).  A line
+    // that parts its numbers by blanks holds no separator in a number ("1 450,00").
+    return parting || (blankParted && !pointed && !mixed) ||
+           (recordALine && !blankParted && commaLine);
 }
 
 namespace {
@@ -989,10 +1035,10 @@ bool commaGroupsThousands(std::string_view window, std::size_t length) {
 
 } // namespace
 
-std::size_t NumberStreamReader::pointGroupedDecimalCommaLength(std::size_t length) {
+std::size_t NumberStreamReader::decimalCommaLength(std::size_t length) {
     const std::string_view field = stream_.window().substr(0, length);
     if (length >= stream_.window().size() || stream_.window()[length] != ',' ||
-        field.find('.') == std::string_view::npos) {
+        (!refuseDecimalCommas_ && field.find('.') == std::string_view::npos)) {
         return 0;
     }
     // The comma's one or two digits, then a separator or the file's end.
@@ -1002,7 +1048,11 @@ std::size_t NumberStreamReader::pointGroupedDecimalCommaLength(std::size_t lengt
         ++end;
     }
     const bool ends = end == window.size() || fieldSeparatorAt(window, end) != 0;
-    return ends && isPointGroupedDecimalComma(window.substr(0, end)) ? end : 0;
+    const std::string_view amount = window.substr(0, end);
+    return ends && (isPointGroupedDecimalComma(amount) ||
+                    (refuseDecimalCommas_ && hasDecimalComma(amount)))
+               ? end
+               : 0;
 }
 
 bool NumberStreamReader::commaCouldGroupThousands(std::size_t length) {

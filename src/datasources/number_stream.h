@@ -120,16 +120,28 @@ public:
 
     // The first number written with a decimal comma ("450,00", "-12,5", "1.250,00", "1<no-break
     // space>250,00": digits, a comma and one or two digits, with no blank between, and no point
-    // or space but those grouping its thousands) and its line, looked at ahead without consuming
-    // anything, where more than half of the first `lines` lines with digits hold one; an empty
-    // `written` otherwise.  Read with commas as separators, each is two numbers.
-    // `groupedOnEveryLine`: where every one of those lines holds one with points grouping its
-    // thousands ("1.250,00", never a list of two plain numbers), and else none.
+    // or space but those grouping its thousands) among the first `lines` lines with digits, and
+    // its line, looked at ahead without consuming anything; an empty `written` where none holds
+    // one.  Read with commas as separators, each is two numbers.
     struct DecimalComma {
         std::string written;
         std::size_t line = 0;
     };
-    DecimalComma decimalCommaAhead(std::size_t lines, bool groupedOnEveryLine = false);
+    DecimalComma decimalCommaAhead(std::size_t lines);
+    // Whether the first `lines` lines with digits show that the file's commas part its fields:
+    // one of them holds a comma that is no decimal comma and groups no thousands ("1500,1499",
+    // "1,45,3", "450,", a comma before a blank); or blanks or Tabs part the numbers of one of
+    // them, none holds a number written with a point, and none a comma on a line that blanks or
+    // Tabs part (whole numbers, "4 5" on one line and "10,11" on another); or, where each line
+    // holds a record (`recordALine`), no line parts its numbers by blanks or Tabs and one of them
+    // holds a comma ("12,50": an item's number and its amount).  No share of the lines decides.
+    // Looked at ahead without consuming anything.
+    bool commasPartFieldsAhead(std::size_t lines, bool recordALine);
+    // Where the file's commas part no fields: a number written with a decimal comma (as
+    // decimalCommaAhead tells one) is refused at its own line, wherever it stands, as every
+    // reader refuses it.  Off unless said: one after points that group its thousands is
+    // refused always.
+    void refuseDecimalCommas(bool refuse) { refuseDecimalCommas_ = refuse; }
     // The first number of line `line` (kept, see keepLinesFrom) written with a decimal comma as
     // decimalCommaAhead tells one, "" where it holds none.
     std::string decimalCommaOfLine(std::size_t line) const;
@@ -146,8 +158,9 @@ public:
     // Records of `width` numbers: a no-break space between a group of one to three digits and
     // one of three ("1<no-break space>234.56", "1<no-break space>000<no-break space>000.75")
     // groups thousands, as the free-form tokenizer reads it ("1<no-break space>450.00" is one
-    // amount, 1450.00), unless the file parts its fields by no-break spaces: most of its first
-    // lines with digits hold one between two fields and whole records with them as separators.
+    // amount, 1450.00), unless the file parts its fields by no-break spaces: every one of its
+    // first lines with digits holds one between two fields, and one of them at least whole records
+    // with them as separators.
     // There it separates numbers ("1<no-break space>450.00" is an item number and an amount where a
     // record holds two), except on a line that holds one record only with the spaces grouping
     // thousands, or else whole records only so.  Elsewhere such a space between digits that make
@@ -241,8 +254,9 @@ public:
     // Takes the marks of line `line` as the ones every line must repeat; the lines after it are
     // compared with them as their marks are read.
     void learnMarks(std::size_t line) { learnMarks(std::string(marksOf(line))); }
-    // The same, for marks as marksOf() writes them ("1:$ 2:$ "), learnt from most of the first
-    // lines.
+    // The same, for marks as marksOf() writes them ("1:$ 2:$ "), learnt from the first lines:
+    // what every one of them holds, or where they differ, what the lines beside the first that
+    // differs hold (firstLineThatDiffers).
     void learnMarks(const std::string& marks);
     const std::string& learnedMarks() const { return learnedMarks_; }
     // Whether line `line` holds the learned marks.
@@ -292,8 +306,8 @@ private:
     bool commaCouldGroupThousands(std::size_t length);
     // The length of the amount that the field of `length` characters begins where a comma after
     // it makes it one with a decimal comma after points that group its thousands ("1.250,00"),
-    // else 0.
-    std::size_t pointGroupedDecimalCommaLength(std::size_t length);
+    // or any decimal comma where refuseDecimalCommas says so ("450,00"), else 0.
+    std::size_t decimalCommaLength(std::size_t length);
     // The next field's outcome, or nothing when a line of words was passed over.
     std::optional<Outcome> nextField(bool watched);
     // The same, inline in nextField and nextOnLine.
@@ -435,8 +449,9 @@ private:
     bool emptyCell_ = false;      // two Tabs opened an empty cell on the current line
     std::size_t numbersOnLine_ = 0;
     std::size_t recordWidth_ = 0;
-    bool spacesSeparate_ = false;  // the file parts its fields by no-break spaces
-    std::size_t groupingLine_ = 0; // the line whose no-break spaces group thousands (0: none)
+    bool spacesSeparate_ = false;      // the file parts its fields by no-break spaces
+    bool refuseDecimalCommas_ = false; // the file's commas part no fields
+    std::size_t groupingLine_ = 0;     // the line whose no-break spaces group thousands (0: none)
     // The last two amounts grouped by no-break spaces and their lines (0: none), for a record
     // reader that names the line of one once it has read on to the next.
     struct SpaceGrouped {

@@ -51,8 +51,8 @@ public:
     int decimals() const { return decimals_; }
 
 private:
-    // Amounts with a currency sign are weighed only where most of the first values have one: an
-    // amount in another currency may have other decimals.
+    // Amounts with a currency sign are weighed only where one of the first values at least has
+    // one, the sample's currency: an amount in another currency may have other decimals.
     std::uint32_t weighed(std::uint32_t decimals, bool marked) const {
         return marked && !marked_ ? 0U : decimals;
     }

@@ -1646,6 +1646,29 @@ std::vector<Cell> decimalCommas() {
             refusedAt(commas(fileWith(reader, 0, "-123.45")), 1, "-123,45", "decimal point"));
         cells.push_back(cell);
     }
+    // One value short where an amount is written with a decimal comma ("450,00" alone among
+    // "1 123.45", "2 450,00" among "1 123.45 123.45"): parted at its comma the line holds as many
+    // numbers as the others, and it is refused at its line on the first line, the last, exactly
+    // half of them (every other, the first at line 2) and one alone.
+    for (const std::string& reader : {kFreeForm, kColumn2, kAudited, kColumn3}) {
+        Cell cell{"a decimal comma one value short", reader, {}, ""};
+        const bool items = reader == kAudited || reader == kColumn3;
+        const auto shortAt = [&](const std::function<bool(std::size_t)>& at) {
+            return fileChanged(reader, [&](std::size_t k, std::string line) {
+                return !at(k) ? line : (items ? std::to_string(k + 1) + " " : "") + "450,00";
+            });
+        };
+        const std::string why = reader == kFreeForm ? "comma-separated (CSV)" : "decimal point";
+        cell.spellings.push_back(
+            refusedAt(shortAt([](std::size_t k) { return k == 0; }), 1, "450,00", why));
+        cell.spellings.push_back(
+            refusedAt(shortAt([](std::size_t k) { return k == 11; }), 12, "450,00", why));
+        cell.spellings.push_back(
+            refusedAt(shortAt([](std::size_t k) { return k % 2 == 1; }), 2, "450,00", why));
+        cell.spellings.push_back(
+            refusedAt(shortAt([](std::size_t k) { return k == 7; }), 8, "450,00", why));
+        cells.push_back(cell);
+    }
     return cells;
 }
 

@@ -573,6 +573,27 @@ std::vector<Generated> decimalCommas(Choices& c, Shape shape) {
                          std::string("a decimal comma on ") + placeName(place) +
                              (grouped ? ", points grouping thousands" : "")});
     }
+    // A line one value short, its amount written with a decimal comma, among lines that hold
+    // their values parted by blanks ("450,00" among "1 120.50", "2 450,00" among "1 120.50
+    // 118.00"): parted at its comma, it holds as many numbers as they do.
+    for (const Place place : kPlaces) {
+        if (shape == Shape::Amounts) {
+            break; // a line of amounts alone holds one value, and none less
+        }
+        const std::size_t count = countOf(c);
+        std::vector<std::string> lines =
+            dataLines(shape, count, {}, [&](std::size_t) { return amountOf(c, Writing{}); }).lines;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (placed(place, k, count)) {
+                const std::string item =
+                    shape == Shape::ItemAndTwoValues ? std::to_string(k + 1) + " " : std::string();
+                lines[k] = item + withComma(false).text;
+            }
+        }
+        files.push_back({joined(lines),
+                         {},
+                         std::string("a decimal comma one value short on ") + placeName(place)});
+    }
     for (const bool grouped : {false, true}) {
         const Lines lines =
             dataLines(shape, countOf(c), {}, [&](std::size_t) { return withComma(grouped); });
@@ -653,6 +674,21 @@ bool blankLinePartsNothing(const std::string& text, const Outcome& first, const 
            first.error.find("value missing") != std::string::npos && !held.line &&
            held.values.size() == 2 * (lines - blank);
 }
+// The free-form reader refuses the first line as a comma-separated list; the column file reads
+// the file, each of whose first sixteen lines parts its numbers by commas alone, as the
+// comma-separated file they make it.
+bool firstLinesCommaSeparated(const std::string& text, const Outcome& first, const Outcome& held) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size() && lines < 16; ++lines) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (line.find(',') == std::string::npos || line.find(' ') != std::string::npos) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return lines == 16 && first.line == 1U && !held.line;
+}
 const std::vector<FormatHeld> kFormatHeld = {
     {"thousands groups", std::nullopt, "column file of 1", kCommasPartColumns, commasPartColumns},
     {"thousands groups", std::nullopt, "column file of 2", kCommasPartColumns, commasPartColumns},
@@ -665,6 +701,13 @@ const std::vector<FormatHeld> kFormatHeld = {
      "numbers are parted by commas, blanks or line ends, as its format says, so a blank line "
      "there parts nothing and is passed over",
      blankLinePartsNothing},
+    {"decimal commas", Shape::ItemAndAmount, "column file of 2",
+     "a column file whose first lines each hold a record with commas alone between its numbers "
+     "(\"12,50\": an item's number and its amount) is a comma-separated file, as its format "
+     "says, and the first lines are all that a reader looks at before it reads on: read so, "
+     "\"450,00\" is item 450 and amount 0, and a line after them that blanks part is read as its "
+     "format says, where the free-form reader refuses the first line as a comma-separated list",
+     firstLinesCommaSeparated},
 };
 
 const FormatHeld* formatHeldOf(const std::string& family, Shape shape, const char* reader) {

@@ -2978,6 +2978,98 @@ std::vector<Row> rows() {
         all.push_back(reads("item numbers parted by commas from two-digit amounts",
                             Reader::Columns2, "12,50\n13,75\n14,20\n", 3, 145.0));
     }
+    // ---- An amount with a decimal comma among lines whose numbers blanks part: one value short
+    // there, it makes up the line's count where commas part it, and is refused at its line
+    // wherever it stands, the first of the first lines or one after them ----
+    {
+        const std::string why = "whose comma does not separate thousands";
+        // The free-form reader tells an amount alone on its line with a decimal comma as a list.
+        const auto reasonOf = [&](Reader r) {
+            return r == Reader::FreeForm || r == Reader::FreeFormAlone ? "comma-separated (CSV)"
+                                                                       : why;
+        };
+        // The lines of `places`, "450,00" in place of each 'W' and two amounts on the others,
+        // after each line's item number where `items`.
+        const auto pairsWith = [](const std::string& places, bool items) {
+            std::string text;
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                const std::string hundreds = std::to_string(100 * (k + 1));
+                text += items ? std::to_string(k + 1) + " " : "";
+                text += places[k] == 'W' ? "450,00" : hundreds + ".25 " + hundreds + ".00";
+                text += "\n";
+            }
+            return text;
+        };
+        for (const Placing& p : kPlacings) {
+            if (p.places.size() == 1) {
+                continue; // one line alone holds it on every line: below
+            }
+            each({Reader::Values2, Reader::Column}, [&](Reader r) {
+                return refused(std::string("a decimal comma among two amounts a line ") + p.name, r,
+                               pairsWith(p.places, false), p.line, "450,00", why);
+            });
+            each({Reader::Values3, Reader::Audited}, [&](Reader r) {
+                return refused(std::string("a decimal comma among an item's two amounts ") + p.name,
+                               r, pairsWith(p.places, true), p.line, "450,00", why);
+            });
+        }
+        // The one line of the file, or every line: commas part an item's number from its amount
+        // where a line holds a record, 450 + 0 = 450 and 450 + 0 + 310 + 25 = 785, and are
+        // refused in a file of one value.
+        all.push_back(
+            reads("a decimal comma on the one line", Reader::Values2, "450,00\n", 2, 450.0));
+        all.push_back(
+            reads("a decimal comma on every line", Reader::Values2, "450,00\n310,25\n", 4, 785.0));
+        each({Reader::Column, Reader::Probe, Reader::FreeFormAlone}, [&](Reader r) {
+            return refused("a decimal comma on every line", r, "450,00\n310,25\n", 1, "450,00",
+                           reasonOf(r));
+        });
+        // Tabs part the other lines' numbers, or the item's number stands before them.
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma among two amounts a line parted by Tabs", r,
+                           "120.50\t118.00\n450,00\n45.95\t40.00\n", 2, "450,00", why);
+        });
+        each({Reader::Columns2, Reader::FreeForm}, [&](Reader r) {
+            return refused("a decimal comma on exactly half of the lines, no item number before it",
+                           r, "1 120.50\n450,00\n3 45.95\n310,25\n", 2, "450,00", reasonOf(r));
+        });
+        // Records that run over lines: the first lines' decimal comma is refused before a later
+        // line that the look-ahead would read as records shifted by its comma ("3.5" taken for an
+        // item's number).
+        all.push_back(refused("a decimal comma before records shifted by it", Reader::Values3,
+                              "1 120.50\n118.00\n2 450,00\n3.5 45.95\n40.00\n", 3, "450,00", why));
+        // After the first sixteen lines, which part their numbers by blanks alone.
+        std::string twenty;
+        std::string twentyPairs;
+        for (int k = 1; k <= 20; ++k) {
+            twenty += std::to_string(100 + k) + ".50\n";
+            twentyPairs += std::to_string(100 + k) + ".50 " + std::to_string(k) + ".00\n";
+        }
+        each({Reader::Column, Reader::Probe, Reader::FreeFormAlone}, [&](Reader r) {
+            return refused("a decimal comma after twenty amounts", r, twenty + "450,00\n", 21,
+                           "450,00", why);
+        });
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma after twenty lines of two amounts", r,
+                           twentyPairs + "450,00\n", 21, "450,00", why);
+        });
+        // Comma-separated files whose commas show they part fields read: a comma before four
+        // digits, 120 + 118 + 45 + 40 + 1,500 + 1,499 = 3,322 and 1 + 45 + 2 + 120 + 3 + 1,500 =
+        // 1,671; two commas on a line, 1 + 45 + 3 + 2 + 120 + 4 = 175; whole numbers that blanks
+        // part on the other lines, 4 + 5 + 6 + 7 + 10 + 11 = 43.
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return reads("two whole numbers a line parted by commas", r,
+                         "120,118\n45,40\n1500,1499\n", 6, 3322.0);
+        });
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return reads("a count and a stratum a line parted by commas", r,
+                         "1,45\n2,120\n3,1500\n", 6, 1671.0);
+        });
+        all.push_back(reads("three whole numbers a line parted by commas", Reader::Values3,
+                            "1,45,3\n2,120,4\n", 4, 172.0));
+        all.push_back(reads("whole numbers parted by blanks on some lines and commas on others",
+                            Reader::Column, "4 5\n6 7\n10,11\n", 6, 43.0));
+    }
     // ---- A whole number before every amount: the item's own number, which the free-form
     // reader takes for its label; a line of the probe or of a column file of one value holds its
     // amount alone ----

@@ -806,6 +806,15 @@ bool mayBeDecimalComma(std::string_view token) {
     return end - comma - 1 <= 2 && hasDecimalComma(token.substr(0, end));
 }
 
+// Whether `token` holds a number written with a decimal comma that no list of whole numbers
+// writes: two digits after its one comma, the first a zero ("450,00", "-12,05"), where a whole
+// number stands without it ("0", "5").
+bool zeroLedDecimalComma(std::string_view token) {
+    const std::size_t comma = token.find(',');
+    return comma != std::string_view::npos && comma + 2 < token.size() && token[comma + 1] == '0' &&
+           mayBeDecimalComma(token) && (comma + 3 == token.size() || !isDigit(token[comma + 3]));
+}
+
 // Whether a comma of `token`, a number not in quotes, parts two fields: no decimal comma can be
 // it, nor does it group thousands ("1500,1499", "1,45,3", "120.50,118.00", "450,", ",45").  A
 // cell in quotes is one number, its commas too.
@@ -851,6 +860,7 @@ bool NumberStreamReader::commasPartFieldsAhead(std::size_t lines, bool recordALi
     bool blankParted = false; // a line parts two numbers by blanks or Tabs
     bool pointed = false;     // a number is written with a point
     bool mixed = false;       // a line parts a number with a comma from another by blanks
+    bool zeroLed = false;     // a number's comma no list of whole numbers writes ("450,00")
     forEachLineWithDigits(firstLinesAhead(), line_, lines, [&](std::string_view text, std::size_t) {
         std::size_t withDigits = 0;
         bool comma = false;
@@ -863,6 +873,7 @@ bool NumberStreamReader::commasPartFieldsAhead(std::size_t lines, bool recordALi
             comma = comma || written.find(',') != std::string_view::npos;
             pointed = pointed || written.find('.') != std::string_view::npos;
             parting = parting || commaPartsFields(written);
+            zeroLed = zeroLed || zeroLedDecimalComma(written);
         }
         commaLine = commaLine || comma;
         blankParted = blankParted || withDigits >= 2;
@@ -872,9 +883,10 @@ bool NumberStreamReader::commasPartFieldsAhead(std::size_t lines, bool recordALi
     // Whole numbers that blanks part on some lines, and commas alone on others, are parted by
     // either ("4 5", "10,11"); lines that each hold a record with commas alone between its
     // numbers are a comma-separated file's ("12,50": an item's number and its amount).  A line
-    // that parts its numbers by blanks holds no separator in a number ("1 450,00").
-    return parting || (blankParted && !pointed && !mixed) ||
-           (recordALine && !blankParted && commaLine);
+    // that parts its numbers by blanks holds no separator in a number ("1 450,00"), and no list
+    // of whole numbers writes "450,00".
+    return parting || (!zeroLed && ((blankParted && !pointed && !mixed) ||
+                                    (recordALine && !blankParted && commaLine)));
 }
 
 namespace {
@@ -1036,9 +1048,14 @@ bool commaGroupsThousands(std::string_view window, std::size_t length) {
 } // namespace
 
 std::size_t NumberStreamReader::decimalCommaLength(std::size_t length) {
-    const std::string_view field = stream_.window().substr(0, length);
-    if (length >= stream_.window().size() || stream_.window()[length] != ',' ||
-        (!refuseDecimalCommas_ && field.find('.') == std::string_view::npos)) {
+    if (length >= stream_.window().size() || stream_.window()[length] != ',') {
+        return 0;
+    }
+    // Only a point in the field, a zero right after the comma ("450,00") or a file whose commas
+    // part no fields can make it an amount with a decimal comma.
+    const bool pointed = stream_.window().substr(0, length).find('.') != std::string_view::npos;
+    const std::string_view after = windowOfAtLeast(length + 4).substr(length);
+    if (!refuseDecimalCommas_ && !pointed && !(after.size() > 1 && after[1] == '0')) {
         return 0;
     }
     // The comma's one or two digits, then a separator or the file's end.
@@ -1049,8 +1066,11 @@ std::size_t NumberStreamReader::decimalCommaLength(std::size_t length) {
     }
     const bool ends = end == window.size() || fieldSeparatorAt(window, end) != 0;
     const std::string_view amount = window.substr(0, end);
+    // A comma after it too shows a list ("1,05,3"), whatever its digits.
+    const bool listed = end < window.size() && window[end] == ',';
     return ends && (isPointGroupedDecimalComma(amount) ||
-                    (refuseDecimalCommas_ && hasDecimalComma(amount)))
+                    ((refuseDecimalCommas_ || (zeroLedDecimalComma(amount) && !listed)) &&
+                     hasDecimalComma(amount)))
                ? end
                : 0;
 }

@@ -134,13 +134,14 @@ public:
     // them, none holds a number written with a point, and none a comma on a line that blanks or
     // Tabs part (whole numbers, "4 5" on one line and "10,11" on another); or, where each line
     // holds a record (`recordALine`), no line parts its numbers by blanks or Tabs and one of them
-    // holds a comma ("12,50": an item's number and its amount).  No share of the lines decides.
-    // Looked at ahead without consuming anything.
+    // holds a comma ("12,50": an item's number and its amount); the last two only where no line
+    // holds a decimal comma before a zero ("450,00", "12,05"), which no list of whole numbers
+    // writes.  No share of the lines decides.  Looked at ahead without consuming anything.
     bool commasPartFieldsAhead(std::size_t lines, bool recordALine);
     // Where the file's commas part no fields: a number written with a decimal comma (as
     // decimalCommaAhead tells one) is refused at its own line, wherever it stands, as every
-    // reader refuses it.  Off unless said: one after points that group its thousands is
-    // refused always.
+    // reader refuses it.  Off unless said: one after points that group its thousands, or before
+    // a zero ("450,00"), is refused always.
     void refuseDecimalCommas(bool refuse) { refuseDecimalCommas_ = refuse; }
     // The first number of line `line` (kept, see keepLinesFrom) written with a decimal comma as
     // decimalCommaAhead tells one, "" where it holds none.
@@ -306,7 +307,8 @@ private:
     bool commaCouldGroupThousands(std::size_t length);
     // The length of the amount that the field of `length` characters begins where a comma after
     // it makes it one with a decimal comma after points that group its thousands ("1.250,00"),
-    // or any decimal comma where refuseDecimalCommas says so ("450,00"), else 0.
+    // one before a zero ("450,00"), or any decimal comma where refuseDecimalCommas says so
+    // ("450,25"), else 0.
     std::size_t decimalCommaLength(std::size_t length);
     // The next field's outcome, or nothing when a line of words was passed over.
     std::optional<Outcome> nextField(bool watched);

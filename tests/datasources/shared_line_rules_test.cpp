@@ -3014,12 +3014,34 @@ std::vector<Row> rows() {
             });
         }
         // The one line of the file, or every line: commas part an item's number from its amount
-        // where a line holds a record, 450 + 0 = 450 and 450 + 0 + 310 + 25 = 785, and are
+        // where a line holds a record, 450 + 25 = 475 and 450 + 25 + 310 + 25 = 810, and are
         // refused in a file of one value.
         all.push_back(
-            reads("a decimal comma on the one line", Reader::Values2, "450,00\n", 2, 450.0));
+            reads("a decimal comma on the one line", Reader::Values2, "450,25\n", 2, 475.0));
         all.push_back(
-            reads("a decimal comma on every line", Reader::Values2, "450,00\n310,25\n", 4, 785.0));
+            reads("a decimal comma on every line", Reader::Values2, "450,25\n310,25\n", 4, 810.0));
+        // No list of whole numbers writes "00" or "05" after a comma: such a comma is a decimal
+        // one wherever it stands, on the one line, on a later line than the first decimal comma
+        // (which is then refused at its line), among whole numbers that blanks part, and after
+        // a line whose comma shows that commas part the file's numbers.
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma before a zero on the one line", r, "450,00\n", 1,
+                           "450,00", why);
+        });
+        each({Reader::Values2, Reader::Columns2}, [&](Reader r) {
+            return refused("a decimal comma before a zero on the second line", r,
+                           "12,50\n13,05\n14,20\n", 1, "12,50", why);
+        });
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma before a zero among whole numbers parted by blanks", r,
+                           "4 5\n450,00\n10 11\n", 2, "450,00", why);
+        });
+        all.push_back(reads("a zero after a comma in a list of three", Reader::Values3,
+                            "1,05,3\n2,120,4\n", 4, 132.0));
+        each({Reader::Values2, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma before a zero after a comma-separated line", r,
+                           "1500,1499\n450,00\n120,118\n", 2, "450,00", why);
+        });
         each({Reader::Column, Reader::Probe, Reader::FreeFormAlone}, [&](Reader r) {
             return refused("a decimal comma on every line", r, "450,00\n310,25\n", 1, "450,00",
                            reasonOf(r));

@@ -812,7 +812,7 @@ bool mayBeDecimalComma(std::string_view token) {
 bool zeroLedDecimalComma(std::string_view token) {
     const std::size_t comma = token.find(',');
     return comma != std::string_view::npos && comma + 2 < token.size() && token[comma + 1] == '0' &&
-           mayBeDecimalComma(token) && (comma + 3 == token.size() || !isDigit(token[comma + 3]));
+           isDigit(token[comma + 2]) && mayBeDecimalComma(token);
 }
 
 // Whether a comma of `token`, a number not in quotes, parts two fields: no decimal comma can be
@@ -1054,12 +1054,12 @@ std::size_t NumberStreamReader::decimalCommaLength(std::size_t length) {
     // Only a point in the field, a zero right after the comma ("450,00") or a file whose commas
     // part no fields can make it an amount with a decimal comma.
     const bool pointed = stream_.window().substr(0, length).find('.') != std::string_view::npos;
-    const std::string_view after = windowOfAtLeast(length + 4).substr(length);
-    if (!refuseDecimalCommas_ && !pointed && !(after.size() > 1 && after[1] == '0')) {
+    const std::string_view window = windowOfAtLeast(length + 4);
+    if (!refuseDecimalCommas_ && !pointed &&
+        !(length + 1 < window.size() && window[length + 1] == '0')) {
         return 0;
     }
     // The comma's one or two digits, then a separator or the file's end.
-    const std::string_view window = windowOfAtLeast(length + 4);
     std::size_t end = length + 1;
     while (end < window.size() && end - length <= 3 && isDigit(window[end])) {
         ++end;

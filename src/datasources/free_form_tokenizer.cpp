@@ -1,6 +1,7 @@
 #include "datasources/free_form_tokenizer.h"
 
 #include "datasources/amount_decimals.h"
+#include "datasources/decimal_comma.h"
 #include "datasources/decimal_number.h"
 #include "datasources/heading_line.h"
 #include "datasources/line_tokens.h"
@@ -373,35 +374,22 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
         const std::size_t start = i;
         // A plain decimal, or an amount with "$" and thousands commas, as most amounts are, is
         // read as it is scanned.
-        double value = 0.0;
-        const char* end = nullptr;
-        const char* const last = text.data() + n;
-        const auto endsToken = [&] {
-            return end == last || separatorAt(text, static_cast<std::size_t>(end - text.data()),
-                                              tokens, !labelled) > 0;
-        };
+        const ScannedAmount amount =
+            scanAmountToken(text, i, commas == CommaUse::Thousands, [&](std::size_t at) {
+                return at == n || separatorAt(text, at, tokens, !labelled) > 0;
+            });
+        const int fractionDigits = amount.fractionDigits;
         TokenReading reading;
-        bool plain = true;   // written without a currency sign or a character outside ASCII
-        bool scanned = true; // read as it was scanned: its decimals counted, no marker
-        int fractionDigits = 0;
-        bool digitsOnly = false; // digits, a sign and a point: none of a list's characters
-        // A "$" in front is no plain decimal's: such an amount goes straight to its own scan.
-        if (text[i] != '$' && scanPlainDecimal(text.data() + i, last, value, end, fractionDigits) &&
-            endsToken()) {
-            digitsOnly = true;
-            i = static_cast<std::size_t>(end - text.data());
-            reading = {TokenKind::Amount, NumberFault::None, value};
-        } else if (scanGroupedAmount(text.data() + i, last, commas == CommaUse::Thousands, value,
-                                     end, fractionDigits) &&
-                   endsToken()) {
-            plain = text[start] != '$' &&
-                    (end - text.data() == static_cast<std::ptrdiff_t>(start) + 1 ||
-                     text[start + 1] != '$');
-            i = static_cast<std::size_t>(end - text.data());
-            reading = {TokenKind::Amount, NumberFault::None, value};
+        // Read as it was scanned: its decimals counted, no marker.
+        const bool scanned = amount.kind != ScannedKind::Unscanned;
+        // Written without a currency sign or a character outside ASCII.
+        bool plain = scanned && !amount.dollar;
+        // Digits, a sign and a point: none of a list's characters.
+        const bool digitsOnly = amount.kind == ScannedKind::PlainDecimal;
+        if (scanned) {
+            i = amount.end;
+            reading = {TokenKind::Amount, NumberFault::None, amount.value};
         } else {
-            plain = false; // told below, for an amount
-            scanned = false;
             i = tokenEndAt(text, start, tokens, !labelled);
             if (text.substr(start, i - start).find('\0') != std::string_view::npos) {
                 refuseNul();
@@ -528,10 +516,11 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||
                      label.fault == NumberFault::CommaNotGrouping)) {
-                    // An amount with a decimal comma after points that group its thousands
-                    // ("1.250,00") is told as one on every line, the first among them.
-                    refuse(isPointGroupedDecimalComma(token) ? NumberFault::CommaNotGrouping
-                                                             : NumberFault::List,
+                    // One amount with a decimal comma ("450,25", "1.250,00") is told as one, as
+                    // every reader tells it.
+                    refuse(mayBeDecimalComma(token) && hasDecimalComma(token)
+                               ? NumberFault::CommaNotGrouping
+                               : NumberFault::List,
                            token);
                     return;
                 }

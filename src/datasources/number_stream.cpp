@@ -1,6 +1,7 @@
 #include "datasources/number_stream.h"
 
 #include "datasources/amount_decimals.h"
+#include "datasources/decimal_comma.h"
 #include "datasources/decimal_number.h"
 #include "datasources/grouping_space.h"
 #include "datasources/heading_line.h"
@@ -187,36 +188,6 @@ std::string NumberStreamReader::lineText(std::size_t line) const {
         text.append(window.substr(0, std::min(window.find('\n'), window.size())));
     }
     return text;
-}
-
-// Inline: it reads nearly every field.
-[[gnu::always_inline]] inline bool
-NumberStreamReader::scanWholeField(std::string_view window, std::size_t& length, double& value,
-                                   bool& plain, bool& grouped, bool& dollar, int& fractionDigits) {
-    // Where the field is a plain decimal or an amount as readToken reads one at once ("$1234.56"),
-    // the scan that reads it also finds its end: no pass of its own to look for the separator.
-    const char* const first = window.data();
-    const char* const last = first + window.size();
-    const char* end = nullptr;
-    const auto endsAtSeparator = [&] {
-        // A field before a no-break space is read below, where the space may group thousands.
-        return end != last && separatorAt(window, static_cast<std::size_t>(end - first),
-                                          kStreamSpacedFields, false) != 0;
-    };
-    if (scanPlainDecimal(first, last, value, end, fractionDigits) && endsAtSeparator()) {
-        length = static_cast<std::size_t>(end - first);
-        plain = true;
-        return true;
-    }
-    if (scanGroupedAmount(first, last, false, value, end, fractionDigits) && endsAtSeparator()) {
-        length = static_cast<std::size_t>(end - first);
-        // Signs and "$" lead its digits, one sign at most: a "$" joined to it stands first or
-        // second.  It ends with a digit or its point, with nothing joined after.
-        dollar = *first == '$' || ((*first == '-' || *first == '+') && first[1] == '$');
-        grouped = true;
-        return true;
-    }
-    return false;
 }
 
 // Inline: it hands on nearly every number.
@@ -420,22 +391,26 @@ NumberStreamReader::fieldAt(bool watched) {
             return Outcome::End;
         }
     }
-    std::size_t length = 0;
-    double parsed = 0.0;
-    bool plain = false;   // a plain decimal, which holds no currency sign
-    bool grouped = false; // an amount as readToken reads one at once ("$1234.56")
-    bool dollar = false;  // a grouped amount with "$" joined to it
-    int fractionDigits = kUnscannedDecimals;
-    const bool scanned =
-        scanWholeField(window, length, parsed, plain, grouped, dollar, fractionDigits);
+    // Most fields are a plain decimal or an amount that readToken reads as it stands, read in the
+    // scan that finds their end.  A field before a no-break space is read below, where the space
+    // may group thousands; one that the window cuts may run on past it.
+    const ScannedAmount field = scanAmountToken(
+        window, 0, false,
+        [&](std::size_t at) {
+            return at != window.size() && separatorAt(window, at, kStreamSpacedFields, false) != 0;
+        },
+        false);
+    const bool scanned = field.kind != ScannedKind::Unscanned;
+    const bool plain = field.kind == ScannedKind::PlainDecimal;
+    const bool grouped = field.kind == ScannedKind::GroupedAmount;
     // Most fields: an amount in a cell of its own, with no comma right after it that could group
     // its digits with the next ones (the scan ends at a separator, which stands in the window).
-    if (scanned && !emptyCell_ && window[length] != ',') {
+    if (scanned && !emptyCell_ && window[field.end] != ',') {
         startsLine_ = false;
-        return takeAmount(window.substr(0, length), parsed, plain, grouped, dollar, watched,
-                          fractionDigits);
+        return takeAmount(window.substr(0, field.end), field.value, plain, grouped, field.dollar,
+                          watched, field.fractionDigits);
     }
-    return otherField(scanned, length, parsed, plain, grouped, dollar, watched);
+    return otherField(scanned, field.end, field.value, plain, grouped, field.dollar, watched);
 }
 
 std::optional<NumberStreamReader::Outcome>
@@ -748,39 +723,6 @@ std::string_view textOf(std::string_view line, const LineToken& token) {
     return line.substr(token.begin, token.end - token.begin);
 }
 
-// Where the digits that begin `text` end, no-break spaces that group them in thousands taken
-// with them ("1<no-break space>234"): the whole number part of an amount.
-std::size_t groupedDigitsEnd(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && (isDigit(text[at]) || groupingSpaceAt(text, at))) {
-        at += std::max<std::size_t>(noBreakSpaceAt(text, at), 1);
-    }
-    return at;
-}
-
-// Whether `token` is written with a decimal comma: digits, a comma and one or two digits, the
-// digits grouped in thousands by points ("1.234,56", "12.345.678,9"), by no-break spaces or not,
-// after signs and currency signs or none ("-$12,50").
-bool hasDecimalComma(std::string_view token) {
-    std::size_t begin = 0;
-    while (begin < token.size() &&
-           (token[begin] == '-' || token[begin] == '+' || currencySignLength(token, begin) == 1)) {
-        ++begin;
-    }
-    const std::string_view amount = token.substr(begin);
-    const std::size_t comma = amount.find(',');
-    const auto digitsOnly = [](std::string_view digits) {
-        return !digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit);
-    };
-    if (comma == std::string_view::npos || amount.size() - comma - 1 > 2 ||
-        !digitsOnly(amount.substr(comma + 1))) {
-        return false;
-    }
-    // Digits, grouped in thousands by no-break spaces ("1<no-break space>234,56") or not.
-    return (comma > 0 && groupedDigitsEnd(amount.substr(0, comma)) == comma) ||
-           isPointGroupedDecimalComma(amount);
-}
-
 // The number written with a decimal comma in `line` (as decimalCommaAhead tells one), or
 // "" where it holds none.
 std::string_view decimalCommaIn(std::string_view line) {
@@ -790,29 +732,6 @@ std::string_view decimalCommaIn(std::string_view line) {
         }
     }
     return {};
-}
-
-// Whether the one comma of `token` may be a decimal comma: after a number's digits, before one
-// or two digits ("12,50", "1.250,00"), whatever follows those ("12,50EUR").
-bool mayBeDecimalComma(std::string_view token) {
-    const std::size_t comma = token.find(',');
-    if (comma == std::string_view::npos || token.find(',', comma + 1) != std::string_view::npos) {
-        return false;
-    }
-    std::size_t end = comma + 1;
-    while (end < token.size() && isDigit(token[end])) {
-        ++end;
-    }
-    return end - comma - 1 <= 2 && hasDecimalComma(token.substr(0, end));
-}
-
-// Whether `token` holds a number written with a decimal comma that no list of whole numbers
-// writes: two digits after its one comma, the first a zero ("450,00", "-12,05"), where a whole
-// number stands without it ("0", "5").
-bool zeroLedDecimalComma(std::string_view token) {
-    const std::size_t comma = token.find(',');
-    return comma != std::string_view::npos && comma + 2 < token.size() && token[comma + 1] == '0' &&
-           isDigit(token[comma + 2]) && mayBeDecimalComma(token);
 }
 
 // Whether a comma of `token`, a number not in quotes, parts two fields: no decimal comma can be

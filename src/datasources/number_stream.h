@@ -327,13 +327,6 @@ private:
     // file's reading has not reached its end yet.
     std::string_view restOfLine();
 
-    // Reads the field at the window's start in the one scan that finds its end, where it is a
-    // plain decimal or an amount that readToken reads as it stands, ending before the window
-    // does: true with its length and value, which readField gives it too; `plain` set where it
-    // is a plain decimal (no currency sign, no grouping), `grouped` where it is another such
-    // amount, and `dollar` where that one has a "$" joined to it.
-    bool scanWholeField(std::string_view window, std::size_t& length, double& value, bool& plain,
-                        bool& grouped, bool& dollar, int& fractionDigits);
     // Hands on the number that is `field`, the window's start, once its currency signs agree
     // with the file's (Bad where they do not).
     // `fractionDigits`: the digits after its point where a scan read it whole, else

@@ -11,6 +11,7 @@
 #include "datasources/free_form_tokenizer.h"
 #include "datasources/heading_line.h"
 #include "datasources/line_shape.h"
+#include "datasources/line_tokens.h"
 #include "datasources/no_break_space_items.h"
 #include "datasources/probe_decimals.h"
 #include "datasources/running_totals.h"
@@ -591,26 +592,20 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             }
             heldSum.reset();
         }
-        double value = 0.0;
-        int fractionDigits = 0;
         // Most lines are one amount, written plainly or with "$" and thousands commas: such a
         // line has no comma to split at and nothing beside its amount to weigh, and is read as
         // the reading of a line's pieces below reads it, at once.
         const std::string_view line = lines.line();
         const std::string_view amount = withoutBlankEnds(line);
-        const char* const amountEnd = amount.data() + amount.size();
-        const char* scanned = nullptr;
-        // As scanWholeAmount reads it: a plain decimal, else an amount with "$" or thousands
-        // grouped ("$450.00", "1,250.00").
-        const bool dollarFirst = !amount.empty() && amount.front() == '$';
-        const bool plain =
-            !amount.empty() && !dollarFirst &&
-            scanPlainDecimal(amount.data(), amountEnd, value, scanned, fractionDigits) &&
-            scanned == amountEnd;
-        if (plain ||
-            (!amount.empty() &&
-             scanGroupedAmount(amount.data(), amountEnd, true, value, scanned, fractionDigits) &&
-             scanned == amountEnd)) {
+        const ScannedAmount scan = amount.empty()
+                                       ? ScannedAmount{}
+                                       : scanAmountToken(amount, 0, true, [&](std::size_t stop) {
+                                             return stop == amount.size();
+                                         });
+        if (scan.kind != ScannedKind::Unscanned) {
+            const bool plain = scan.kind == ScannedKind::PlainDecimal;
+            const double value = scan.value;
+            const int fractionDigits = scan.fractionDigits;
             // A comma that groups thousands, a first time, tells how the sample's commas are
             // used (an amount of a thousand or more, scanned with its groups).
             if (!plain && commaUse.watchesGrouping() && (value >= 1000.0 || value <= -1000.0))
@@ -636,7 +631,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 sumsLine(tokens.line);
             }
             // As the tokenizer tells a scanned amount's decimals and its "$".
-            const bool marked = dollarFirst || (!plain && amount.size() > 1 && amount[1] == '$');
+            const bool marked = scan.dollar;
             const bool zero = !decimals.zerosKept() && fractionDigits > 0 && amount.back() == '0';
             if (auto failure = hand(value, 1U << std::min(fractionDigits, 15), marked, amount, zero,
                                     {}, {}, {}, true, true)) {
@@ -679,7 +674,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         };
         Held held;
         bool holding = false;
-        while (values.next(value)) {
+        double next = 0.0;
+        while (values.next(next)) {
             if (holding) {
                 if (auto failure =
                         hand(held.value, held.bits, held.marked, held.written, held.zeroWritten,
@@ -691,7 +687,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (piece.layout.described) {
                 describedWholes.note(piece, lines.number(), count + 1);
             }
-            held = {value, piece.layout.decimals | piece.layout.markedDecimals,
+            held = {next, piece.layout.decimals | piece.layout.markedDecimals,
                     piece.layout.markedDecimals != 0,
                     piece.amountTokens.empty() ? std::string_view() : piece.amountTokens.front(),
                     piece.layout.zeroWritten, piece.layout.after, piece.layout.before,

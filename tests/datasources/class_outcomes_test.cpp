@@ -1658,7 +1658,7 @@ std::vector<Cell> decimalCommas() {
                 return !at(k) ? line : (items ? std::to_string(k + 1) + " " : "") + "450,00";
             });
         };
-        const std::string why = reader == kFreeForm ? "comma-separated (CSV)" : "decimal point";
+        const std::string why = "decimal point";
         cell.spellings.push_back(
             refusedAt(shortAt([](std::size_t k) { return k == 0; }), 1, "450,00", why));
         cell.spellings.push_back(

@@ -106,3 +106,74 @@ TEST(LineTokens, BlanksAlonePartTheTokensOfAFileOfBlanks) {
 }
 
 } // namespace
+
+namespace {
+
+using tolvane::datasources::CommaUse;
+using tolvane::datasources::readToken;
+using tolvane::datasources::scanAmountToken;
+using tolvane::datasources::ScannedAmount;
+using tolvane::datasources::ScannedKind;
+using tolvane::datasources::TokenKind;
+
+struct ScanCase {
+    const char* text;  // the token at its start, a blank or the text's end after it
+    bool commaGroups;  // a comma may group thousands
+    ScannedKind kind;  // how the scan that finds its end reads it
+    const char* token; // the token it reads ("" where unscanned)
+    double value;
+    int fractionDigits;
+    bool dollar;
+};
+
+// Every reader reads most of its numbers in the scan that finds their end: a plain decimal, or
+// an amount with "$", a sign or grouped thousands; any other token is left to be read whole.
+// Each value scanned is the one the reading of the whole token gives.
+TEST(LineTokens, TheScanThatFindsATokensEndReadsPlainAndGroupedAmounts) {
+    constexpr auto kPlain = ScannedKind::PlainDecimal;
+    constexpr auto kGrouped = ScannedKind::GroupedAmount;
+    constexpr auto kUnscanned = ScannedKind::Unscanned;
+    const std::vector<ScanCase> cases = {
+        {"120.50 7", true, kPlain, "120.50", 120.50, 2, false},
+        {"-3", true, kPlain, "-3", -3.0, 0, false},
+        {"1,234.56 x", true, kGrouped, "1,234.56", 1234.56, 2, false},
+        {"$1,234.56", true, kGrouped, "$1,234.56", 1234.56, 2, true},
+        {"-$12.5", true, kGrouped, "-$12.5", -12.5, 1, true},
+        {"$-12", true, kGrouped, "$-12", -12.0, 0, true},
+        {"+450", true, kGrouped, "+450", 450.0, 0, false},
+        {"1'250.00", false, kGrouped, "1'250.00", 1250.0, 2, false},
+        // Where commas part numbers, "1,234.56" is two tokens: the scan reads none of it.
+        {"1,234.56", false, kUnscanned, "", 0.0, 0, false},
+        // Not ended by a separator: a word, a joined currency code, a decimal comma.
+        {"12abc", true, kUnscanned, "", 0.0, 0, false},
+        {"450.00EUR", true, kUnscanned, "", 0.0, 0, false},
+        {"450,00", true, kUnscanned, "", 0.0, 0, false},
+        {"0,500.00", true, kUnscanned, "", 0.0, 0, false},
+        {"$", true, kUnscanned, "", 0.0, 0, false},
+        {"--5", true, kUnscanned, "", 0.0, 0, false},
+        {"Total", true, kUnscanned, "", 0.0, 0, false},
+    };
+    for (const ScanCase& c : cases) {
+        const std::string_view text = c.text;
+        const ScannedAmount scanned =
+            scanAmountToken(text, 0, c.commaGroups, [&](std::size_t stop) {
+                return stop == text.size() || text[stop] == ' ';
+            });
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(scanned.kind, c.kind);
+        if (c.kind == kUnscanned) {
+            continue;
+        }
+        const std::string_view token = text.substr(0, scanned.end);
+        EXPECT_EQ(token, c.token);
+        EXPECT_EQ(scanned.value, c.value);
+        EXPECT_EQ(scanned.fractionDigits, c.fractionDigits);
+        EXPECT_EQ(scanned.dollar, c.dollar);
+        const auto whole =
+            readToken(token, c.commaGroups ? CommaUse::Thousands : CommaUse::Separator);
+        EXPECT_EQ(whole.kind, TokenKind::Amount);
+        EXPECT_EQ(whole.value, scanned.value);
+    }
+}
+
+} // namespace

@@ -2984,10 +2984,6 @@ std::vector<Row> rows() {
     {
         const std::string why = "whose comma does not separate thousands";
         // The free-form reader tells an amount alone on its line with a decimal comma as a list.
-        const auto reasonOf = [&](Reader r) {
-            return r == Reader::FreeForm || r == Reader::FreeFormAlone ? "comma-separated (CSV)"
-                                                                       : why;
-        };
         // The lines of `places`, "450,00" in place of each 'W' and two amounts on the others,
         // after each line's item number where `items`.
         const auto pairsWith = [](const std::string& places, bool items) {
@@ -3044,8 +3040,19 @@ std::vector<Row> rows() {
         });
         each({Reader::Column, Reader::Probe, Reader::FreeFormAlone}, [&](Reader r) {
             return refused("a decimal comma on every line", r, "450,00\n310,25\n", 1, "450,00",
-                           reasonOf(r));
+                           why);
         });
+        // Alone on the first line, above amounts with points: the first token of a line, where
+        // a list's commas would stand, holds one amount with a decimal comma.
+        each({Reader::Column, Reader::Probe, Reader::FreeFormAlone, Reader::Values2,
+              Reader::Audited},
+             [&](Reader r) {
+                 const bool items = r == Reader::Audited;
+                 return refused("a decimal comma on the first line above amounts with points", r,
+                                items ? "450,25 400.00\n2 120.50 118.00\n3 310.25 300.00\n"
+                                      : "450,25\n120.50\n310.25\n",
+                                1, "450,25", why);
+             });
         // Tabs part the other lines' numbers, or the item's number stands before them.
         each({Reader::Values2, Reader::Column}, [&](Reader r) {
             return refused("a decimal comma among two amounts a line parted by Tabs", r,
@@ -3053,7 +3060,7 @@ std::vector<Row> rows() {
         });
         each({Reader::Columns2, Reader::FreeForm}, [&](Reader r) {
             return refused("a decimal comma on exactly half of the lines, no item number before it",
-                           r, "1 120.50\n450,00\n3 45.95\n310,25\n", 2, "450,00", reasonOf(r));
+                           r, "1 120.50\n450,00\n3 45.95\n310,25\n", 2, "450,00", why);
         });
         // Records that run over lines: the first lines' decimal comma is refused before a later
         // line that the look-ahead would read as records shifted by its comma ("3.5" taken for an

@@ -54,7 +54,16 @@ void splitLineTokens(std::string_view text, const LineTokenProfile& profile,
             i += separator;
             continue;
         }
-        tokens.push_back(tokenAt(text, i, profile, false));
+        // Most tokens of a line of numbers are read in the scan that finds their end.
+        const ScannedAmount amount =
+            scanAmountToken(text, i, !profile.commaSeparates, [&](std::size_t at) {
+                return at == text.size() || separatorAt(text, at, profile, false) != 0;
+            });
+        if (amount.kind != ScannedKind::Unscanned) {
+            tokens.push_back({i, amount.end, false, amount});
+        } else {
+            tokens.push_back(tokenAt(text, i, profile, false));
+        }
         i = tokens.back().end;
     }
 }

@@ -56,11 +56,70 @@ struct LineTokenProfile {
     QuotedTokens quotes = QuotedTokens::KeepCommas;
 };
 
-// A token's place in its line, [begin, end), and whether double quotes enclose it whole.
+// How the scan that finds a token's end read it (scanAmountToken).
+enum class ScannedKind : unsigned char {
+    // Neither below: the token's end is found by tokenEndAt, and the token is read whole.
+    Unscanned,
+    // A plain decimal ("-12.50", "3"): no currency sign, no grouping.
+    PlainDecimal,
+    // An amount that readToken reads as it stands, "$" or a sign in front and its thousands
+    // grouped ("-$1,234.56", "1'250.00").
+    GroupedAmount,
+};
+// A token read in the scan that finds its end: where it ends, its value, the digits after its
+// point, and, for a grouped amount, whether a "$" is joined in front of it.
+struct ScannedAmount {
+    ScannedKind kind = ScannedKind::Unscanned;
+    std::size_t end = 0;
+    double value = 0.0;
+    int fractionDigits = 0;
+    bool dollar = false;
+};
+
+// The token that begins at `begin` of `text` where it is a plain decimal or an amount that
+// readToken reads as it stands, read in the one scan that finds its end, which stands where
+// `endsHere(at)` holds for the place `at` of `text` its characters stop at (a separator of the
+// reader's profile, or the line's end); `commaGroups`: a comma may group its thousands.  Every
+// reader reads most of its tokens here, with no pass of its own to look for the separator.
+// Unscanned for any other token, which the reader reads whole.  `dollarSkipsPlain`: a "$" in
+// front sends the token straight to the scan of grouped amounts, which saves a reader whose
+// amounts often carry one the scan of a plain decimal, and costs a look at every token.  Inline:
+// it reads nearly every number of every text file.
+template <typename EndsHere>
+[[gnu::always_inline]] inline ScannedAmount
+scanAmountToken(std::string_view text, std::size_t begin, bool commaGroups, EndsHere endsHere,
+                bool dollarSkipsPlain = true) {
+    const char* const first = text.data() + begin;
+    const char* const last = text.data() + text.size();
+    const char* end = nullptr;
+    double value = 0.0;
+    int fractionDigits = 0;
+    // A token that a sign or "$" leads goes on to the second scan, the first finding no digit;
+    // one that "$" leads goes there at once where `dollarSkipsPlain`.
+    if ((!dollarSkipsPlain || *first != '$') &&
+        scanPlainDecimal(first, last, value, end, fractionDigits)) {
+        if (const auto stop = static_cast<std::size_t>(end - text.data()); endsHere(stop)) {
+            return {ScannedKind::PlainDecimal, stop, value, fractionDigits, false};
+        }
+    }
+    if (scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits)) {
+        if (const auto stop = static_cast<std::size_t>(end - text.data()); endsHere(stop)) {
+            // Signs and "$" lead its digits, one sign at most: a "$" joined to it stands first
+            // or second.
+            const bool dollar = *first == '$' || (end - first > 1 && first[1] == '$');
+            return {ScannedKind::GroupedAmount, stop, value, fractionDigits, dollar};
+        }
+    }
+    return {};
+}
+
+// A token's place in its line, [begin, end), whether double quotes enclose it whole, and its
+// number where the scan that found its end read it (splitLineTokens).
 struct LineToken {
     std::size_t begin = 0;
     std::size_t end = 0;
     bool quoted = false;
+    ScannedAmount amount{};
 };
 
 namespace line_tokens_detail {
@@ -183,65 +242,9 @@ inline LineToken tokenAt(std::string_view text, std::size_t begin, const LineTok
     return {begin, end, enclosedInQuotes(text, begin, end)};
 }
 
-// How the scan that finds a token's end read it (scanAmountToken).
-enum class ScannedKind : unsigned char {
-    // Neither below: the token's end is found by tokenEndAt, and the token is read whole.
-    Unscanned,
-    // A plain decimal ("-12.50", "3"): no currency sign, no grouping.
-    PlainDecimal,
-    // An amount that readToken reads as it stands, "$" or a sign in front and its thousands
-    // grouped ("-$1,234.56", "1'250.00").
-    GroupedAmount,
-};
-// A token read in the scan that finds its end: where it ends, its value, the digits after its
-// point, and, for a grouped amount, whether a "$" is joined in front of it.
-struct ScannedAmount {
-    ScannedKind kind = ScannedKind::Unscanned;
-    std::size_t end = 0;
-    double value = 0.0;
-    int fractionDigits = 0;
-    bool dollar = false;
-};
-
-// The token that begins at `begin` of `text` where it is a plain decimal or an amount that
-// readToken reads as it stands, read in the one scan that finds its end, which stands where
-// `endsHere(at)` holds for the place `at` of `text` its characters stop at (a separator of the
-// reader's profile, or the line's end); `commaGroups`: a comma may group its thousands.  Every
-// reader reads most of its tokens here, with no pass of its own to look for the separator.
-// Unscanned for any other token, which the reader reads whole.  `dollarSkipsPlain`: a "$" in
-// front sends the token straight to the scan of grouped amounts, which saves a reader whose
-// amounts often carry one the scan of a plain decimal, and costs a look at every token.  Inline:
-// it reads nearly every number of every text file.
-template <typename EndsHere>
-[[gnu::always_inline]] inline ScannedAmount
-scanAmountToken(std::string_view text, std::size_t begin, bool commaGroups, EndsHere endsHere,
-                bool dollarSkipsPlain = true) {
-    const char* const first = text.data() + begin;
-    const char* const last = text.data() + text.size();
-    const char* end = nullptr;
-    double value = 0.0;
-    int fractionDigits = 0;
-    // A token that a sign or "$" leads goes on to the second scan, the first finding no digit;
-    // one that "$" leads goes there at once where `dollarSkipsPlain`.
-    if ((!dollarSkipsPlain || *first != '$') &&
-        scanPlainDecimal(first, last, value, end, fractionDigits)) {
-        if (const auto stop = static_cast<std::size_t>(end - text.data()); endsHere(stop)) {
-            return {ScannedKind::PlainDecimal, stop, value, fractionDigits, false};
-        }
-    }
-    if (scanGroupedAmount(first, last, commaGroups, value, end, fractionDigits)) {
-        if (const auto stop = static_cast<std::size_t>(end - text.data()); endsHere(stop)) {
-            // Signs and "$" lead its digits, one sign at most: a "$" joined to it stands first
-            // or second.
-            const bool dollar = *first == '$' || (end - first > 1 && first[1] == '$');
-            return {ScannedKind::GroupedAmount, stop, value, fractionDigits, dollar};
-        }
-    }
-    return {};
-}
-
 // The tokens of `text` by `profile`, first to last, into `tokens` (cleared first), each read as
-// one that stands after a line's label.
+// one that stands after a line's label: a line's record, each token with its place and, where it
+// is a plain decimal or an amount read as it stands (scanAmountToken), its number.
 void splitLineTokens(std::string_view text, const LineTokenProfile& profile,
                      std::vector<LineToken>& tokens);
 

@@ -357,8 +357,12 @@ RightToLeftFields fieldsOfLine(std::string_view line, const RightToLeftFieldRule
         // thousands; one whose reading would change its value is refused rather than read or
         // skipped.
         const std::string_view cell = place.quoted ? withoutEnclosingQuotes(token) : token;
-        const TokenReading reading = readToken(
-            wholeFrancs(cell), cell.size() == token.size() ? commas : CommaUse::Thousands);
+        // Most numbers were read where the splitter found their end.
+        const TokenReading reading =
+            place.amount.kind != ScannedKind::Unscanned
+                ? TokenReading{TokenKind::Amount, NumberFault::None, place.amount.value}
+                : readToken(wholeFrancs(cell),
+                            cell.size() == token.size() ? commas : CommaUse::Thousands);
         if (reading.kind == TokenKind::Refused && !ignoredAfterFields(cell, out)) {
             out.failure = RightToLeftFailure::RefusedNumber;
             out.number = {reading.fault, std::string(cell.substr(0, 64))};

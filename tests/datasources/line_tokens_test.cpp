@@ -177,3 +177,31 @@ TEST(LineTokens, TheScanThatFindsATokensEndReadsPlainAndGroupedAmounts) {
 }
 
 } // namespace
+
+namespace {
+
+// A line's record: each token with its place, and its number where the scan that found its end
+// read it, by the profile's commas; a quoted cell and a word are left to be read whole.
+TEST(LineTokens, EachTokenOfALineCarriesTheNumberItsScanRead) {
+    using tolvane::datasources::ScannedKind;
+    const std::string_view line = "S4 1,088.88\t$40 \"7\" 12.5";
+    for (const bool commaSeparates : {false, true}) {
+        std::vector<LineToken> tokens;
+        splitLineTokens(line, LineTokenProfile{.commaSeparates = commaSeparates}, tokens);
+        std::vector<std::string> read;
+        for (const LineToken& t : tokens) {
+            read.push_back(std::string(line.substr(t.begin, t.end - t.begin)) + "=" +
+                           (t.amount.kind == ScannedKind::Unscanned
+                                ? std::string("?")
+                                : std::to_string(t.amount.value).substr(0, 7)));
+        }
+        const std::vector<std::string> expected =
+            commaSeparates ? std::vector<std::string>{"S4=?",        "1=1.00000", "088.88=88.8800",
+                                                      "$40=40.0000", "\"7\"=?",   "12.5=12.5000"}
+                           : std::vector<std::string>{"S4=?", "1,088.88=1088.88", "$40=40.0000",
+                                                      "\"7\"=?", "12.5=12.5000"};
+        EXPECT_EQ(read, expected) << (commaSeparates ? "commas separate" : "commas group");
+    }
+}
+
+} // namespace

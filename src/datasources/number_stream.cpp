@@ -503,6 +503,12 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
             length = std::max(length, tokenEndAt(stream_.window(), 0, kStreamQuoted, false));
             refused = stream_.window().substr(0, length);
         }
+        // A semicolon list ("450,25;300,00", as spreadsheets in many countries export one),
+        // which the stream's commas cut into fields, is quoted as written between its blanks, as
+        // every reader quotes it.
+        if (fault == NumberFault::List && refused.find(';') != std::string_view::npos) {
+            refused = blankTokenAround(refused);
+        }
         // A word that names credits or debits ("Credit", "Credits") is told as the mark it
         // is, as every reader tells a heading of one such word.
         refusal_.fault = fault != NumberFault::NotANumber ? fault : wordAmongNumbers(refused);
@@ -550,6 +556,22 @@ NumberStreamReader::otherField(bool scanned, std::size_t length, double parsed, 
     // stopped short of its end).
     return takeAmount(stream_.window().substr(0, length), parsed, plain, grouped, dollar, watched,
                       kUnscannedDecimals);
+}
+
+std::string_view NumberStreamReader::blankTokenAround(std::string_view field) const {
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    // Back within the text read, forward within the window; a token longer than a quote's 64
+    // bytes needs no more of it.
+    const char* first = field.data();
+    while (first > bufferBegin_ && field.data() - first < 64 && !blank(first[-1])) {
+        --first;
+    }
+    const std::string_view window = stream_.window();
+    std::size_t end = static_cast<std::size_t>(field.data() - window.data()) + field.size();
+    while (end < window.size() && end < 64 && !blank(window[end])) {
+        ++end;
+    }
+    return {first, static_cast<std::size_t>(window.data() + end - first)};
 }
 
 std::size_t NumberStreamReader::fieldLength() {

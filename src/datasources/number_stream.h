@@ -334,6 +334,10 @@ private:
     Outcome takeAmount(std::string_view field, double value, bool plain, bool grouped, bool dollar,
                        bool watched, int fractionDigits);
     static constexpr int kUnscannedDecimals = 31;
+    // The token of the current line that holds `field` (a field at the window's start), as
+    // written between blanks, Tabs and line ends: as far back as the text read holds it, and as
+    // far on as the window does, 64 bytes at most either way.
+    std::string_view blankTokenAround(std::string_view field) const;
     // The length of the field at the window's start, read on as far as it runs; npos when it is
     // too long or the file could not be read.
     std::size_t fieldLength();

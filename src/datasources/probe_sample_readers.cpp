@@ -107,6 +107,14 @@ std::string_view aroundComma(std::string_view line, std::size_t at) {
     return line.substr(first, last - first);
 }
 
+// The token of `line` that holds the character at `at`, as written between blanks and Tabs.
+std::string_view betweenBlanks(std::string_view line, std::size_t at) {
+    const std::size_t first = line.find_last_of(" \t", at);
+    const std::size_t begin = first == std::string_view::npos ? 0 : first + 1;
+    const std::size_t end = std::min(line.find_first_of(" \t", at), line.size());
+    return line.substr(begin, end - begin);
+}
+
 // A line without the blanks and Tabs at its ends, and a carriage return at its end.  Inlined:
 // it runs for every line.
 inline __attribute__((always_inline)) std::string_view withoutBlankEnds(std::string_view line) {
@@ -184,7 +192,12 @@ public:
                 }
             }
             if (end < line_.size() && mayBeDecimalComma(line_, end)) {
-                refusal_ = {NumberFault::CommaNotGrouping, std::string(aroundComma(line_, end))};
+                // A semicolon list ("450,25;300,00") is told as the list it is, as every reader
+                // tells it, whatever its commas are.
+                const std::string_view token = betweenBlanks(line_, end);
+                const bool list = token.find(';') != std::string_view::npos;
+                refusal_ = {list ? NumberFault::List : NumberFault::CommaNotGrouping,
+                            std::string(list ? token.substr(0, 64) : aroundComma(line_, end))};
                 refused_ = true;
                 return false;
             }

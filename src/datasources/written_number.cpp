@@ -708,6 +708,11 @@ TokenReading readToken(std::string_view token, CommaUse commas) {
         const bool lakhs = separatorKind == ',' && separators > 1 && firstGroup >= 1 &&
                            firstGroup <= 2 && middleTwos && group == 3;
         if (mixed || leadingZero || !(thousands || lakhs)) {
+            // A semicolon list with decimal commas ("450,25;300,00") is told as the list it is,
+            // as the characters after its digits tell one (faultOfRest).
+            if (separatorKind == ',' && token.find(';') != std::string_view::npos) {
+                return refusedAs(NumberFault::List);
+            }
             return refusedAs(spaceGrouping          ? NumberFault::SpaceInside
                              : separatorKind == ',' ? NumberFault::CommaNotGrouping
                                                     : NumberFault::NotANumber);

@@ -3042,6 +3042,19 @@ std::vector<Row> rows() {
             return refused("a decimal comma on every line", r, "450,00\n310,25\n", 1, "450,00",
                            why);
         });
+        // A semicolon list with decimal commas, as spreadsheets in many countries export one:
+        // told as the list it is, quoted whole as written, whatever its commas are.
+        each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,
+              Reader::Columns2, Reader::Values2},
+             [&](Reader r) {
+                 const bool items = r == Reader::FreeForm || r == Reader::Columns2;
+                 const std::string text = items                  ? "1 120.50\n2;450,25\n3 45.95\n"
+                                          : r == Reader::Values2 ? "120.50 118.00\n450,25;300,00\n"
+                                                                   "45.95 40.00\n"
+                                                                 : "120.50\n450,25;300,00\n45.95\n";
+                 return refused("a semicolon list with decimal commas", r, text, 2,
+                                items ? "2;450,25" : "450,25;300,00", "semicolon list");
+             });
         // Alone on the first line, above amounts with points: the first token of a line, where
         // a list's commas would stand, holds one amount with a decimal comma.
         each({Reader::Column, Reader::Probe, Reader::FreeFormAlone, Reader::Values2,

@@ -5,7 +5,9 @@
 // file's commas separate numbers, and by no-break, thin and narrow no-break spaces except where
 // such a space stands inside an amount ("1<no-break space>234.50", "$<no-break space>450.00").  A
 // token that opens with a double quote keeps the commas and no-break spaces before its closing
-// quote, as a spreadsheet quotes a cell that holds them.  Inline: the readers meet every byte here.
+// quote, as a spreadsheet quotes a cell that holds them.  A token that is a plain decimal or an
+// amount read as it stands is read in the scan that finds its end (scanAmountToken), for every
+// reader alike.  Inline: the readers meet every byte here.
 #pragma once
 
 #include "datasources/decimal_number.h"

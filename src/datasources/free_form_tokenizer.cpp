@@ -516,9 +516,10 @@ void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                 if (label.kind == TokenKind::Refused &&
                     (label.fault == NumberFault::List ||
                      label.fault == NumberFault::CommaNotGrouping)) {
-                    // One amount with a decimal comma ("450,25", "1.250,00") is told as one, as
-                    // every reader tells it.
-                    refuse(mayBeDecimalComma(token) && hasDecimalComma(token)
+                    // One amount with a decimal comma ("450,25", "1.250,00", "450,25EUR") is
+                    // told as one, as every reader tells it; a semicolon or a quote tells a list.
+                    refuse(mayBeDecimalComma(token) &&
+                                   token.find_first_of(";\"") == std::string_view::npos
                                ? NumberFault::CommaNotGrouping
                                : NumberFault::List,
                            token);

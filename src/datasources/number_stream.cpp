@@ -749,8 +749,10 @@ std::string_view textOf(std::string_view line, const LineToken& token) {
 // "" where it holds none.
 std::string_view decimalCommaIn(std::string_view line) {
     for (const LineToken& token : tokensOfLine(line)) {
-        if (hasDecimalComma(textOf(line, token))) {
-            return textOf(line, token);
+        // A currency joined after it ("450,25EUR") leaves it an amount with a decimal comma.
+        if (const std::string_view written = textOf(line, token);
+            mayBeDecimalComma(written) && written.find_first_of(";\"") == std::string_view::npos) {
+            return written;
         }
     }
     return {};

@@ -3042,6 +3042,18 @@ std::vector<Row> rows() {
             return refused("a decimal comma on every line", r, "450,00\n310,25\n", 1, "450,00",
                            why);
         });
+        // The same with a currency joined after it: still one amount, not a list.
+        for (const char* amount : {"450,25EUR", "450,25\xE2\x82\xAC"}) {
+            each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+                return refused(std::string("a decimal comma with a joined currency first, ") +
+                                   amount,
+                               r, std::string(amount) + "\n120.50\n310.25\n", 1, amount, why);
+            });
+        }
+        each({Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma with a joined currency sign first", r,
+                           "450,25\xE2\x82\xAC\n120.50\n310.25\n", 1, "450,25\xE2\x82\xAC", why);
+        });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

@@ -91,6 +91,20 @@ bool recordsSplitOverLines(const std::vector<std::size_t>& counts, std::size_t w
 
 } // namespace
 
+namespace {
+
+// Whether `field` is the piece before or after the comma of `amount`, an amount written with a
+// decimal comma, that a comma parting fields cut it into.
+bool cutAtDecimalComma(std::string_view amount, std::string_view field) {
+    if (field.empty() || field.size() >= amount.size()) {
+        return false;
+    }
+    return amount.starts_with(field) ||
+           (amount.ends_with(field) && amount[amount.size() - field.size() - 1] == ',');
+}
+
+} // namespace
+
 void NumberRecordReader::learnShape() {
     // One record a line where some first line with digits holds one record, unless the lines
     // read across their ends are records split over lines among records of one line (the item
@@ -409,10 +423,10 @@ std::size_t NumberRecordReader::numberAboveFollows(double threshold) {
 NumberRecordReader::Outcome NumberRecordReader::badNumber() {
     sentence_ = stream_.refusalSentence();
     fault_ = stream_.refusal().fault;
-    // A field cut at a decimal comma ("12.345.678" of "12.345.678,90") is told as the amount.
+    // A field cut at a decimal comma ("12.345.678" of "12.345.678,90", "25EUR" of "450,25EUR")
+    // is told as the amount.
     if (const std::string comma = stream_.decimalCommaOfLine(stream_.refusalLine());
-        !comma.empty() && comma.starts_with(stream_.refusal().written) &&
-        comma.size() > stream_.refusal().written.size()) {
+        cutAtDecimalComma(comma, stream_.refusal().written)) {
         fault_ = NumberFault::CommaNotGrouping;
         sentence_ =
             "  " + numberRefusalSentence({NumberFault::CommaNotGrouping, comma},

@@ -3054,6 +3054,27 @@ std::vector<Row> rows() {
             return refused("a decimal comma with a joined currency sign first", r,
                            "450,25\xE2\x82\xAC\n120.50\n310.25\n", 1, "450,25\xE2\x82\xAC", why);
         });
+        // On a later line, among the first lines and after them, where the stream's commas
+        // part fields or do not: quoted whole, not cut at its comma ("25EUR").
+        for (const char* amount : {"450,25EUR", "450,25\xE2\x82\xAC"}) {
+            for (const std::size_t line : {3u, 26u}) {
+                std::string alone;
+                std::string pairs;
+                for (std::size_t at = 1; at <= 30; ++at) {
+                    const std::string value = std::to_string(100 + at) + ".25";
+                    alone += (at == line ? std::string(amount) : value) + "\n";
+                    pairs += (at == line ? std::string(amount) : value) + " 90.25\n";
+                }
+                const std::string name = std::string("a decimal comma with a joined currency on "
+                                                     "line ") +
+                                         std::to_string(line) + ", " + amount;
+                each({Reader::FreeFormAlone, Reader::Probe, Reader::Column},
+                     [&](Reader r) { return refused(name, r, alone, line, amount, why); });
+                each({Reader::Values2}, [&](Reader r) {
+                    return refused(name + " before a second value", r, pairs, line, amount, why);
+                });
+            }
+        }
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

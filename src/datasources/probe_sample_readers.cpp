@@ -5,6 +5,7 @@
 #include "datasources/control_record_watch.h"
 
 #include "datasources/access_field_reader.h"
+#include "datasources/decimal_comma.h"
 #include "datasources/decimal_number.h"
 #include "datasources/excel_list_reader.h"
 #include "datasources/free_form_text_reader.h"
@@ -80,19 +81,6 @@ bool isAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Whether the comma at `at` of `line` may be a decimal comma: digits, the comma, one or two
-// digits ("450,00", "10,5"), so that reading it as a separator would read other numbers.
-bool mayBeDecimalComma(std::string_view line, std::size_t at) {
-    if (at == 0 || !isAsciiDigit(line[at - 1])) {
-        return false;
-    }
-    std::size_t digits = 0;
-    while (at + 1 + digits < line.size() && isAsciiDigit(line[at + 1 + digits])) {
-        ++digits;
-    }
-    return digits == 1 || digits == 2;
-}
-
 // The number around the comma at `at`, as written ("450,00").
 std::string_view aroundComma(std::string_view line, std::size_t at) {
     std::size_t first = at;
@@ -105,6 +93,20 @@ std::string_view aroundComma(std::string_view line, std::size_t at) {
         ++last;
     }
     return line.substr(first, last - first);
+}
+
+// Whether the comma at `at` of `line` may be a decimal comma, as every reader judges one, in
+// the number that blanks and the line's other commas leave around it ("450,00", "10,5",
+// "450,25EUR"): reading it as a separator would read other numbers.
+bool commaMayBeDecimal(std::string_view line, std::size_t at) {
+    if (at == 0 || !isAsciiDigit(line[at - 1])) {
+        return false;
+    }
+    // A cell in quotes ("\"45,95\"") is the number inside them.
+    std::string_view number = aroundComma(line, at);
+    number.remove_prefix(number.starts_with('"') ? 1 : 0);
+    number.remove_suffix(number.ends_with('"') ? 1 : 0);
+    return mayBeDecimalComma(number);
 }
 
 // The token of `line` that holds the character at `at`, as written between blanks and Tabs.
@@ -191,7 +193,7 @@ public:
                     groups_ = true;
                 }
             }
-            if (end < line_.size() && mayBeDecimalComma(line_, end)) {
+            if (end < line_.size() && commaMayBeDecimal(line_, end)) {
                 // A semicolon list ("450,25;300,00") is told as the list it is, as every reader
                 // tells it, whatever its commas are.
                 const std::string_view token = betweenBlanks(line_, end);

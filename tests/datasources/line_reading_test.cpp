@@ -182,6 +182,10 @@ TEST(LineReading, AProbeLineIsOneValueNumericAsAWhole) {
     EXPECT_EQ(probeValues("1,200.00\n310.25\n 45 \n\n1,23,456\n"),
               (std::vector<double>{1200, 310.25, 45, 123456}));
     EXPECT_EQ(probeValues("310.25\n 45 \n\n10, 20\n"), (std::vector<double>{310.25, 45, 10, 20}));
+    // A comma after an amount's decimal point is no decimal comma: it parts two values, with a
+    // blank after it or none.
+    EXPECT_EQ(probeValues("310.25\n10.50,20.25\n12.5,25\n"),
+              (std::vector<double>{310.25, 10.5, 20.25, 12.5, 25}));
     std::string message;
     // A comma means one thing in a sample: grouping thousands on one line, parting two values on
     // another, it is refused at the line that differs from the first.

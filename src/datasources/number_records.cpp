@@ -145,6 +145,11 @@ void NumberRecordReader::learnShape() {
     // after them at its turn.
     const bool commasPart = stream_.commasPartFieldsAhead(kShapeLines, recordALine_);
     stream_.refuseDecimalCommas(!commasPart);
+    // Refused at its line, quoting it, also where every line then holds a number too many
+    // (beforeDecimalComma).
+    if (!commasPart) {
+        decimalComma_ = stream_.decimalCommaAhead(kShapeLines);
+    }
     if (width_ == 1 && !streamFormat_ && counts.size() >= 2 && fewest >= 2 &&
         !(itemNumbers_ = stream_.itemNumbersAhead(kShapeLines)).written.empty()) {
         // A whole number and its amounts on every line (an item's number and its examined and
@@ -153,10 +158,6 @@ void NumberRecordReader::learnShape() {
         // its number: an amount with a decimal comma on some lines counts two numbers there, and
         // the first line's item number comes before its amount.
         amountsAfterItemNumber_ = fewest - 1;
-        mode_ = Mode::Lines;
-    } else if (!commasPart &&
-               !(decimalComma_ = stream_.decimalCommaAhead(kShapeLines)).written.empty()) {
-        // Refused at next(), quoting it, also where every line then holds a number too many.
         mode_ = Mode::Lines;
     } else if (uniform && counts.front() > width_ && counts.front() % width_ != 0) {
         uniformExcess_ = counts.front();
@@ -336,8 +337,7 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
                 "file.");
     }
     if (!decimalComma_.written.empty()) {
-        return refuseLine(decimalComma_.line, numberRefusalReason({NumberFault::CommaNotGrouping,
-                                                                   decimalComma_.written}));
+        return beforeDecimalComma();
     }
     if (spaceItemsLine_ != 0) {
         return refuseLine(spaceItemsLine_, spaceItemsReason_);
@@ -385,6 +385,43 @@ NumberRecordReader::Outcome NumberRecordReader::nextAtStart() {
         firstLine_ = lines_[0];
     }
     return outcome;
+}
+
+namespace {
+
+// The line that a refusal's sentence names ("  Line 4 holds ..."), 0 where it names none.
+std::size_t lineNamedBy(std::string_view sentence) {
+    constexpr std::string_view kLead = "  Line ";
+    std::size_t line = 0;
+    if (!sentence.starts_with(kLead)) {
+        return 0;
+    }
+    for (std::size_t at = kLead.size();
+         at < sentence.size() && sentence[at] >= '0' && sentence[at] <= '9'; ++at) {
+        line = 10 * line + static_cast<std::size_t>(sentence[at] - '0');
+    }
+    return line;
+}
+
+} // namespace
+
+NumberRecordReader::Outcome NumberRecordReader::beforeDecimalComma() {
+    // The records above the first line with a decimal comma are read, and a line among them
+    // refused for a fault of its own is refused first, as every reader refuses the first line
+    // that differs; the decimal comma is refused at its own line, quoted as written.
+    const std::size_t line = decimalComma_.line;
+    const Outcome outcome = mode_ == Mode::Stream ? nextInStream() : nextOnLines();
+    if (outcome == Outcome::Record && lines_[count_ - 1] < line) {
+        firstLine_ = firstLine_ == 0 ? lines_[0] : firstLine_;
+        return outcome;
+    }
+    if (outcome == Outcome::Bad) {
+        if (const std::size_t refused = lineNamedBy(sentence_); refused != 0 && refused < line) {
+            return outcome;
+        }
+    }
+    return refuseLine(line,
+                      numberRefusalReason({NumberFault::CommaNotGrouping, decimalComma_.written}));
 }
 
 std::size_t NumberRecordReader::totalsMarkAbove(std::size_t before, std::string& word) const {

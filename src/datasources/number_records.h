@@ -222,6 +222,9 @@ private:
     // Record, or Bad where line `line`, whose record was read, has other marks than the file's.
     Outcome marksAgree(std::size_t line);
     Outcome nextInStream();
+    // The next record where the first lines hold an amount with a decimal comma (decimalComma_):
+    // a record above its line, or a refusal at the first line that is refused.
+    Outcome beforeDecimalComma();
     Outcome badNumber();
     void keep(double value, std::size_t line) {
         values_[count_] = value;

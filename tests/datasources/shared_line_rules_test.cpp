@@ -3075,6 +3075,36 @@ std::vector<Row> rows() {
                 });
             }
         }
+        // A line above the first decimal comma that is refused for a fault of its own is refused
+        // first, in every reader: the first line that differs.  A line of two amounts after them
+        // shows that blanks part the column file's numbers, where its commas part none.
+        struct Above {
+            const char* name;
+            std::string text;
+            std::size_t line;
+            const char* token;
+            const char* reason;
+        };
+        for (const Above& above : {
+                 Above{"a number in parentheses", "120.50\n(45.00)\n310.25\n450,25\n12.10 13.20\n",
+                       2, "(45.00)", "in parentheses"},
+                 Above{"a date", "120.50\n2024-01-31\n310.25\n450,25\n12.10 13.20\n", 2,
+                       "2024-01-31", "a date"},
+                 Above{"a second currency",
+                       "$12.50\n\xE2\x82\xAC"
+                       "99.90\n310.25\n450,25\n12.10 13.20\n",
+                       2,
+                       "\xE2\x82\xAC"
+                       "99.90",
+                       "another currency"},
+                 Above{"an amount under a totals word",
+                       "12.00\n7.25\nTotal\n7.25\n450,25\n12.10 13.20\n", 4, "7.25", "totals line"},
+             }) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("a line refused above a decimal comma: ") + above.name,
+                               r, above.text, above.line, above.token, above.reason);
+            });
+        }
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

@@ -223,9 +223,12 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
             FreeFormRules asAmount = rules;
             asAmount.labelFirst = false;
             tokenizeFreeFormLine(ahead.text, asAmount, loneTokens_);
-            first.loneDecimals.emplace_back(loneTokens_.ok ? loneTokens_.line.layout.decimals : 0U,
-                                            loneTokens_.ok ? loneTokens_.line.layout.markedDecimals
-                                                           : 0U);
+            // A number that is no amount (a date, refused at its turn) weighs in no reader's
+            // decimals.
+            if (loneTokens_.ok) {
+                first.loneDecimals.emplace_back(loneTokens_.line.layout.decimals,
+                                                loneTokens_.line.layout.markedDecimals);
+            }
             // An amount alone, without words (a heading's year aside): with decimals or not.
             if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
                 const std::string_view written = tokens_.line.label;

@@ -3105,6 +3105,14 @@ std::vector<Row> rows() {
                                r, above.text, above.line, above.token, above.reason);
             });
         }
+        // A date among the first lines is no amount: it weighs in no reader's decimals, so that
+        // a whole "12" among seven amounts of two decimals is the one line of eight that differs.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a date among the lines whose decimals are learned", r,
+                           "12\n45.10\n7.25\n98.45\n312.50\n125.40\n450.00\n99.90\n2024-01-31\n"
+                           "17.15\n",
+                           1, "12", "other decimals");
+        });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

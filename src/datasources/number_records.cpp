@@ -217,6 +217,7 @@ void NumberRecordReader::learnAhead() {
     ahead.keepMarks(mode_ == Mode::Lines);
     ahead.oneCurrency(stream_.oneCurrency());
     ahead.watchCurrency(false);
+    ahead.leaveCurrenciesToTheirTurn();
     const std::size_t offset = stream_.line() - 1;
     std::vector<std::pair<std::size_t, std::string>> lineMarks; // lines with numbers: marks
     std::vector<AheadNumber> numbers;

@@ -1250,6 +1250,9 @@ bool NumberStreamReader::noteOtherCurrency(std::string_view sign, std::string_vi
         dollarIsCurrency_ = currencyWritten_ == "$";
         return true;
     }
+    if (currenciesLeftToTheirTurn_) {
+        return true;
+    }
     refusal_ = {NumberFault::CurrencyVaries, std::string(written.substr(0, 64))};
     refusalLine_ = line_;
     return false;

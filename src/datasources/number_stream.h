@@ -196,6 +196,9 @@ public:
     // after "$120.50").  Off unless said: only a reader of records knows which numbers are
     // amounts (an item number "2" beside "$310.25" is no amount without a sign).
     void watchCurrency(bool watch) { currencyWatched_ = watch; }
+    // A reader that looks at the first lines ahead of the file's reading leaves a second
+    // currency to be refused at its turn, and reads its amount on.
+    void leaveCurrenciesToTheirTurn() { currenciesLeftToTheirTurn_ = true; }
     // Where marks are kept: a currency beside or joined to an amount is the file's one currency,
     // judged so, rather than a mark every line must hold alike.
     void oneCurrency(bool one) { oneCurrency_ = one; }
@@ -488,6 +491,7 @@ private:
     // kNoMarkKey where a learned mark has none, so that the line's mark is compared in full.
     std::array<std::uint64_t, 8> learnedKeys_{};
     bool currencyWatched_ = false;
+    bool currenciesLeftToTheirTurn_ = false;
     // The file's one currency (a sign or code as written, "" none named yet) and its line: a
     // currency beside an amount or joined to it that is another is refused.
     std::string currency_;

@@ -3113,6 +3113,14 @@ std::vector<Row> rows() {
                            "17.15\n",
                            1, "12", "other decimals");
         });
+        // A line with a second currency, refused at its turn, still shows the decimals of the
+        // first lines: the odd amount above it is the first line that differs.
+        each({Reader::FreeFormAlone, Reader::Column}, [&](Reader r) {
+            return refused("a second currency after an amount with other decimals", r,
+                           "7.25\n450.0\n125.40\n\xE2\x82\xAC"
+                           "99.90\n-45.10\n$12.50\n$12.50\n$12.50\n12.00\n17.00\n",
+                           2, "450.0", "other decimals");
+        });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

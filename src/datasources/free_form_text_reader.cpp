@@ -126,11 +126,13 @@ void FreeFormTextReader::learnShape() {
             continue;
         }
         ahead_.push_back({outcome, lines_.number(), std::string(lines_.line()), 0, 0, {}});
+        // A page's line ("Page 2", "PAYMENTS  PAGE 1  RUN DATE 01/15/2024") tells nothing of the
+        // data lines' shape, nor of their decimals: its turn judges it.
+        if (pageLineOf(ahead_.back().text).page != 0) {
+            continue;
+        }
         const bool read = learnFrom(ahead_.back(), rules, first);
-        // A page's header or footer ("PAYMENTS  PAGE 1  RUN DATE 01/15/2024") tells nothing of
-        // the data lines' shape: its turn passes it over.
-        if (!read &&
-            (readsAsHeading(ahead_.back(), rules) || pageLineOf(ahead_.back().text).page != 0)) {
+        if (!read && readsAsHeading(ahead_.back(), rules)) {
             continue;
         }
         spaces.note(tokens_.line, lines_.number(), !read);

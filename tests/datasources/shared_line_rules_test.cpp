@@ -3113,6 +3113,16 @@ std::vector<Row> rows() {
                            "17.15\n",
                            1, "12", "other decimals");
         });
+        // A page's line among the first lines is no amount either: "12" is the one of eight
+        // amounts that differs, below it as above it.
+        for (const char* text :
+             {"312.50\n450.00\n98.45\n125.40\n12.00\n-45.10\nPage 2\n450.00\n12\n",
+              "312.50\nPage 1\n450.00\n98.45\n125.40\n12.00\n-45.10\n450.00\n12\n"}) {
+            each({Reader::FreeFormAlone, Reader::Probe}, [&](Reader r) {
+                return refused("a page's line among the lines whose decimals are learned", r, text,
+                               9, "12", "other decimals");
+            });
+        }
         // A line with a second currency, refused at its turn, still shows the decimals of the
         // first lines: the odd amount above it is the first line that differs.
         each({Reader::FreeFormAlone, Reader::Column}, [&](Reader r) {

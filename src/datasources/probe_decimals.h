@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ public:
     // the values before it does not fit the rule that the values noted so far make, as a data
     // file's lines before a refused line make its rule (refused() tells which).
     bool refusesBefore(std::int64_t row) { return !decided_ && !decide() && refused_.row < row; }
+    // Whether the rule is known.
+    bool decided() const { return decided_; }
+    // Whether the rule is still to be learned from more of the first values.
+    bool learning() const { return !decided_ && first_.size() < kShapeLines; }
+    // Weighs a first value after a refused line, as its line shows it to every reader: its
+    // decimals tell the rule, and it is judged at no row (refusesBefore).
+    void weighAhead(std::uint32_t decimals, bool marked) {
+        first_.push_back(
+            {0, std::numeric_limits<std::int64_t>::max(), decimals, marked, std::string(), false});
+    }
     const Value& refused() const { return refused_; }
     // Whether some value's decimals ended in a written zero: the next ones need not tell it.
     bool zerosKept() const { return zerosKept_; }

@@ -451,8 +451,56 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         return invalidValue(odd.row,
                             decimalsFaultSentence(odd.line, odd.written, decimals.decimals()));
     };
+    // The values of the first lines after a refused one, as the free-form reader learns the
+    // decimals from the first lines: up to the first line that no reading tokenizes (refused at
+    // its turn), a page's line and a line without digits passed over, the one number of a line
+    // weighed as an amount alone.
+    FreeFormRules learning;
+    learning.wordsDecide = false;
+    learning.descriptionHoldsDigits = true;
+    learning.labelFirst = true;
+    learning.points = nullptr;
+    FreeFormRules alone = learning;
+    alone.labelFirst = false;
+    const auto weighFirstValuesAhead = [&] {
+        TokenizeResult looked;
+        // The refused line itself may be one that no reading tokenizes: the lines before it
+        // give the rule.
+        if (tokenizeFreeFormLine(lines.line(), learning, looked); !looked.ok) {
+            return;
+        }
+        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+        std::string_view ahead = lines.textAfterLine(kLookAhead);
+        if (ahead.size() >= kLookAhead) {
+            ahead = ahead.substr(0, ahead.rfind('\n') + 1); // a line cut is not looked at
+        }
+        while (!ahead.empty() && decimals.learning()) {
+            const std::size_t end = std::min(ahead.find('\n'), ahead.size());
+            const std::string_view text = ahead.substr(0, end);
+            ahead.remove_prefix(std::min(end + 1, ahead.size()));
+            if (!holdsDigit(text) || pageLineOf(text).page != 0) {
+                continue;
+            }
+            tokenizeFreeFormLine(text, learning, looked);
+            if (!looked.ok) {
+                return;
+            }
+            if (looked.line.layout.numbers != 1 || !looked.line.amounts.empty() ||
+                looked.line.hasGroupMarker) {
+                continue;
+            }
+            tokenizeFreeFormLine(text, alone, looked);
+            if (looked.ok) {
+                decimals.weighAhead(looked.line.layout.decimals | looked.line.layout.markedDecimals,
+                                    looked.line.layout.markedDecimals != 0);
+            }
+        }
+    };
     // A refusal of value `row`, unless an earlier value's decimals are refused first.
     const auto refuseValue = [&](std::int64_t row, const std::string& sentence) {
+        if (decimals.learning()) {
+            weighFirstValuesAhead();
+        }
         return decimals.refusesBefore(row) ? decimalsRefusal() : invalidValue(row, sentence);
     };
     // A value as written (`written`, with its decimals as bits and whether a currency sign

@@ -3125,11 +3125,30 @@ std::vector<Row> rows() {
         }
         // A line with a second currency, refused at its turn, still shows the decimals of the
         // first lines: the odd amount above it is the first line that differs.
-        each({Reader::FreeFormAlone, Reader::Column}, [&](Reader r) {
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
             return refused("a second currency after an amount with other decimals", r,
                            "7.25\n450.0\n125.40\n\xE2\x82\xAC"
                            "99.90\n-45.10\n$12.50\n$12.50\n$12.50\n12.00\n17.00\n",
                            2, "450.0", "other decimals");
+        });
+        // A line that no reading takes for an amount (a decimal comma) ends the first lines
+        // whose decimals are learned: the six above it make no rule, and it is the line refused.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma after an amount with other decimals", r,
+                           "450.0\n312.50\n450.00\n98.45\n125.40\n98.45\n1.250,00\n7.25\n98.45\n"
+                           "-45.10\n450.00\n312.50\n",
+                           7, "1.250,00", "does not separate thousands");
+        });
+        // So below a line refused for its currency: the lines after the decimal comma are not
+        // among the first lines, and the second currency is the line refused.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma below a second currency", r,
+                           "$12.50\n450.0\n125.40\n\xE2\x82\xAC"
+                           "99.90\n1.250,00\n98.45\n98.45\n98.45\n98.45\n12.00\n",
+                           4,
+                           "\xE2\x82\xAC"
+                           "99.90",
+                           "another currency");
         });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.

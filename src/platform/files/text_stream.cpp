@@ -262,6 +262,16 @@ std::string TextStream::takeAll() {
     return std::move(decoded_);
 }
 
+std::string_view TextLineReader::textAfterLine(std::size_t bytes) {
+    // The line given last stands at the window's start until the next call consumes it.
+    while (stream_.window().size() < pendingConsume_ + bytes && stream_.more()) {
+    }
+    const std::string_view window = stream_.window();
+    line_ = window.substr(0, std::min(line_.size(), window.size()));
+    const std::size_t after = std::min(pendingConsume_, window.size());
+    return window.substr(after, std::min(bytes, window.size() - after));
+}
+
 TextLineReader::Outcome TextLineReader::next() {
     stream_.consume(pendingConsume_);
     pendingConsume_ = 0;

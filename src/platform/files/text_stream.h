@@ -100,6 +100,9 @@ public:
     std::string_view line() const { return line_; }
     // The number (from 1) of the line given last, or of the line too long.
     std::size_t number() const { return number_; }
+    // The text after the line given last, `bytes` of it or the rest of the file where it holds
+    // fewer (read ahead, not given: next() gives its lines in turn); line() stays valid.
+    std::string_view textAfterLine(std::size_t bytes);
 
 private:
     TextStream& stream_;

@@ -119,5 +119,28 @@ TEST(TextLineReader, TheLastLineNeedsNoLineEnd) {
     EXPECT_EQ(lines.next(), TextLineReader::Outcome::End);
 }
 
+// A look at the text after a line reads on past the end of a read (64 KiB) without giving a
+// line: the line given stays whole, and next() gives the lines after it in turn.
+TEST(TextLineReader, TheTextAfterALineIsLookedAtWithoutGivingIt) {
+    constexpr std::size_t kChunk = 65536;
+    TemporaryFolder folder;
+    const std::string first(kChunk - 10, '1');
+    const std::string second(100, '2');
+    const std::string path = writeFile(folder, first + "\n" + second + "\nlast");
+    TextStream stream(RegularFile::open(path));
+    TextLineReader lines(stream);
+    ASSERT_EQ(lines.next(), TextLineReader::Outcome::Line);
+    EXPECT_EQ(lines.textAfterLine(50), second.substr(0, 50));
+    EXPECT_EQ(lines.textAfterLine(1000), second + "\nlast");
+    EXPECT_EQ(lines.line(), first);
+    EXPECT_EQ(lines.number(), 1u);
+    ASSERT_EQ(lines.next(), TextLineReader::Outcome::Line);
+    EXPECT_EQ(lines.line(), second);
+    ASSERT_EQ(lines.next(), TextLineReader::Outcome::Line);
+    EXPECT_EQ(lines.line(), "last");
+    EXPECT_EQ(lines.textAfterLine(10), "");
+    EXPECT_EQ(lines.next(), TextLineReader::Outcome::End);
+}
+
 } // namespace
 } // namespace tolvane::platform::files

@@ -501,7 +501,17 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         if (decimals.learning()) {
             weighFirstValuesAhead();
         }
-        return decimals.refusesBefore(row) ? decimalsRefusal() : invalidValue(row, sentence);
+        if (!decimals.refusesBefore(row)) {
+            return invalidValue(row, sentence);
+        }
+        // The last value, alone and whole, may count the values above it: held, as it is held
+        // once the rule is known, the refused line after it is told.
+        const ProbeDecimals::Value& odd = decimals.refused();
+        if ((odd.decimals & 1U) != 0 && odd.row + 1 == row && endCountWatched &&
+            odd.line != lines.number()) {
+            return invalidValue(row, sentence);
+        }
+        return decimalsRefusal();
     };
     // A value as written (`written`, with its decimals as bits and whether a currency sign
     // or another mark sets it apart from plain amounts) is handed on, once its decimals fit

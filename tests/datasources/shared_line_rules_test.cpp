@@ -3150,6 +3150,25 @@ std::vector<Row> rows() {
                            "99.90",
                            "another currency");
         });
+        // A whole value with other decimals right above a refused line may count the values
+        // above it: it is held, and the refused line below it is told.
+        for (const Above& above : {
+                 Above{"a totals word",
+                       "450.00\n7.25\n450.00\n$12.50\n12\nTotal 500.00\n98.45\n"
+                       "45.00 EUR\n$12.50\nEUR 45.00\n7.25\n98.45\n",
+                       6, "Total", "the word of a totals line"},
+                 Above{"a second currency",
+                       "\xE2\x82\xAC"
+                       "99.90\n-45.10\n12\n$12.50\n7.25\n12.00\n45.00 "
+                       "USD\n7.25\n7.25\n",
+                       4, "$12.50", "another currency"},
+             }) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("a whole value held above a refused line: ") +
+                                   above.name,
+                               r, above.text, above.line, above.token, above.reason);
+            });
+        }
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

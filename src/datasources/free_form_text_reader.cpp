@@ -222,14 +222,10 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
         if (tokens_.line.layout.numbers == 1 && tokens_.line.amounts.empty()) {
             oneNumberLines_.emplace_back(ahead.number, std::string(tokens_.line.label));
             // Its number as the amount it is where the file holds amounts alone.
-            FreeFormRules asAmount = rules;
-            asAmount.labelFirst = false;
-            tokenizeFreeFormLine(ahead.text, asAmount, loneTokens_);
-            // A number that is no amount (a date, refused at its turn) weighs in no reader's
-            // decimals.
-            if (loneTokens_.ok) {
-                first.loneDecimals.emplace_back(loneTokens_.line.layout.decimals,
-                                                loneTokens_.line.layout.markedDecimals);
+            std::uint32_t plain = 0;
+            std::uint32_t marked = 0;
+            if (loneAmountDecimals(ahead.text, tokens_.line, rules, loneTokens_, plain, marked)) {
+                first.loneDecimals.emplace_back(plain, marked);
             }
             // An amount alone, without words (a heading's year aside): with decimals or not.
             if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {

@@ -698,4 +698,21 @@ std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRu
     return numberRefusalSentence(result.number, line);
 }
 
+bool loneAmountDecimals(std::string_view text, const TokenizedLine& line,
+                        const FreeFormRules& labelled, TokenizeResult& alone, std::uint32_t& plain,
+                        std::uint32_t& marked) {
+    if (line.layout.numbers != 1 || !line.amounts.empty() || line.hasGroupMarker) {
+        return false;
+    }
+    FreeFormRules asAmount = labelled;
+    asAmount.labelFirst = false;
+    tokenizeFreeFormLine(text, asAmount, alone);
+    if (!alone.ok) {
+        return false;
+    }
+    plain = alone.line.layout.decimals;
+    marked = alone.line.layout.markedDecimals;
+    return true;
+}
+
 } // namespace tolvane::datasources

@@ -153,6 +153,15 @@ TokenizeResult tokenizeFreeFormLine(std::string_view text, const FreeFormRules& 
 void tokenizeFreeFormLine(std::string_view text, const FreeFormRules& rules,
                           TokenizeResult& result);
 
+// The decimals of a first line that holds one number where a label stands (`line`, as `labelled`
+// rules read `text`), the number read as an amount alone into `alone`: its plain decimals and
+// those a currency sign marks, as every reader of amounts weighs the first lines' decimals.
+// False where the line holds another count of numbers or a group marker, or where its number is
+// no amount (a date, refused at its turn), which weighs in no decimals.
+bool loneAmountDecimals(std::string_view text, const TokenizedLine& line,
+                        const FreeFormRules& labelled, TokenizeResult& alone, std::uint32_t& plain,
+                        std::uint32_t& marked);
+
 // Why line `line` was refused, as the sentence a reader adds to its message: "Line 11 holds
 // \"(45.00)\", a number in parentheses, ...", "Line 3 holds more than 26 numbers." ...
 std::string tokenizeFaultSentence(const TokenizeResult& result, const FreeFormRules& rules,

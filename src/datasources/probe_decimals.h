@@ -46,8 +46,6 @@ public:
     // the values before it does not fit the rule that the values noted so far make, as a data
     // file's lines before a refused line make its rule (refused() tells which).
     bool refusesBefore(std::int64_t row) { return !decided_ && !decide() && refused_.row < row; }
-    // Whether the rule is known.
-    bool decided() const { return decided_; }
     // Whether the rule is still to be learned from more of the first values.
     bool learning() const { return !decided_ && first_.size() < kShapeLines; }
     // Weighs a first value after a refused line, as its line shows it to every reader: its

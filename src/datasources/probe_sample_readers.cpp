@@ -460,10 +460,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     learning.descriptionHoldsDigits = true;
     learning.labelFirst = true;
     learning.points = nullptr;
-    FreeFormRules alone = learning;
-    alone.labelFirst = false;
     const auto weighFirstValuesAhead = [&] {
         TokenizeResult looked;
+        TokenizeResult alone;
         // The refused line itself may be one that no reading tokenizes: the lines before it
         // give the rule.
         if (tokenizeFreeFormLine(lines.line(), learning, looked); !looked.ok) {
@@ -485,14 +484,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             if (!looked.ok) {
                 return;
             }
-            if (looked.line.layout.numbers != 1 || !looked.line.amounts.empty() ||
-                looked.line.hasGroupMarker) {
-                continue;
-            }
-            tokenizeFreeFormLine(text, alone, looked);
-            if (looked.ok) {
-                decimals.weighAhead(looked.line.layout.decimals | looked.line.layout.markedDecimals,
-                                    looked.line.layout.markedDecimals != 0);
+            std::uint32_t plain = 0;
+            std::uint32_t marked = 0;
+            if (loneAmountDecimals(text, looked.line, learning, alone, plain, marked)) {
+                decimals.weighAhead(plain | marked, marked != 0);
             }
         }
     };

@@ -466,6 +466,11 @@ bool leadsDescription(std::string_view mark, std::string_view after) {
            after.substr(after.size() - mark.size()) != mark && isCreditWord(mark);
 }
 
+// Whether the mark after an amount is a credit or debit word alone, refused wherever it stands.
+bool creditMarkAlone(std::string_view mark, std::string_view after) {
+    return !mark.empty() && !creditWordIn(mark).empty() && !leadsDescription(mark, after);
+}
+
 // The last word of `words` and whether it is the only one.
 std::string_view lastWord(std::string_view words, bool& alone) {
     words = trimmed(words);
@@ -727,7 +732,12 @@ void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     seen.numbers = countsNumbers_ ? layout.numbers : 0;
     seen.labelField = layout.labelField;
     seen.amountField = layout.amountField;
-    seen.mark = std::string(markAfter(layout.after));
+    // A credit word alone after the amount, refused wherever it stands, makes no shape of the
+    // data lines: a line without it is not the one that differs.
+    const std::string_view mark = markAfter(layout.after);
+    if (!creditMarkAlone(mark, layout.after)) {
+        seen.mark = std::string(mark);
+    }
     seen.markBefore = std::string(markBefore(layout.before));
     seen.wordsBefore = !trimmed(layout.before).empty();
     seen.wordsAfter = !trimmed(layout.after).empty();
@@ -925,8 +935,7 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     }
     // A credit word alone is refused wherever it stands; one that begins a description is a mark
     // that the marks' rule judges (the same word on every line is the descriptions' own).
-    if ((mark != shape.mark && shape.marksJudged) ||
-        (!mark.empty() && !creditWordIn(mark).empty() && !leadsDescription(mark, layout.after))) {
+    if ((mark != shape.mark && shape.marksJudged) || creditMarkAlone(mark, layout.after)) {
         return ShapeFault::Mark;
     }
     // The file's one currency: a line that names another, or two, is refused.
@@ -1106,6 +1115,23 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
         break;
     }
     return n + " does not have the shape of the data lines.";
+}
+
+FreeFormRules firstLinesRules() {
+    FreeFormRules rules;
+    rules.wordsDecide = false;
+    rules.descriptionHoldsDigits = true;
+    rules.labelFirst = true;
+    rules.points = nullptr;
+    return rules;
+}
+
+FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked) {
+    if (pageLineOf(text).page != 0) {
+        return FirstLineLook::PassedOver;
+    }
+    tokenizeFreeFormLine(text, firstLinesRules(), looked);
+    return looked.ok ? FirstLineLook::Read : FirstLineLook::Ends;
 }
 
 int decimalsRule(const std::vector<std::uint32_t>& lines) {

@@ -252,6 +252,17 @@ inline constexpr std::size_t kDecimalsLines = 8;
 // an amount with cents.
 int decimalsRule(const std::vector<std::uint32_t>& lines);
 
+// The rules by which the first lines of a file of amounts are looked at for their shape and
+// decimals: a line's first number may be its label, and a description after the amounts holds
+// digits of its own.
+FreeFormRules firstLinesRules();
+// How the look at a file's first lines takes line `text` after a line that a reader refuses at its
+// turn: a page's line tells nothing and is passed over; a line that firstLinesRules read is looked
+// at (`looked`: the line as read); at one they do not read, the look ends and the lines before it
+// give the rule.
+enum class FirstLineLook { PassedOver, Read, Ends };
+FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked);
+
 // Whether decimals bits `weighed` fit the rule `decimals` (-1: every amount fits).
 inline bool fitsDecimals(std::uint32_t weighed, int decimals) {
     return decimals < 0 || (weighed & ~(1U << decimals)) == 0;

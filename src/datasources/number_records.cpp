@@ -227,10 +227,23 @@ void NumberRecordReader::learnAhead() {
     std::size_t onLine = 0;
     bool marker = false;
     std::size_t line = 0;
+    TokenizeResult looked;
     for (;;) {
         const Read outcome = ahead.next(false);
+        // A line refused at its turn, where every reader's look at the first lines goes on past
+        // it: the lines after it are learnt from as the other readers learn them, and what was
+        // read of it before its refused field counts as the line's, as they weigh its numbers.
+        const bool passed =
+            outcome == Read::Bad && mode_ == Mode::Lines &&
+            lookAtFirstLine(ahead.lineText(ahead.line()), looked) != FirstLineLook::Ends &&
+            ahead.passRefusedLine();
         const bool sameLine = outcome != Read::End && ahead.line() == line;
         if (!sameLine && line != 0) {
+            // A line that a decimal comma parts into more numbers than a record is refused at its
+            // turn for it, as every reader refuses it: their look at the first lines ends there.
+            if (onLine != width_ && !ahead.decimalCommaOfLine(line).empty()) {
+                break;
+            }
             lineMarks.emplace_back(line + offset, ahead.marksOf(line));
             if (onLine == width_ && !marker) {
                 decimals.push_back(lineDecimals);
@@ -238,6 +251,13 @@ void NumberRecordReader::learnAhead() {
             lineDecimals = {};
             onLine = 0;
             marker = false;
+        }
+        if (passed) {
+            line = sameLine ? line : 0;
+            if (lineMarks.size() >= kShapeLines) {
+                break;
+            }
+            continue;
         }
         if (outcome != Read::Number || (!sameLine && lineMarks.size() >= kShapeLines)) {
             break;

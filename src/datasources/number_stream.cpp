@@ -274,6 +274,21 @@ void NumberStreamReader::passLinesThrough(std::size_t line) {
     }
 }
 
+bool NumberStreamReader::passRefusedLine() {
+    // Up to its line end, which the next read passes as any other, starting the next line.
+    for (;;) {
+        const std::string_view window = stream_.window();
+        if (const std::size_t end = window.find('\n'); end != std::string_view::npos) {
+            stream_.consume(end);
+            return true;
+        }
+        stream_.consume(window.size());
+        if (!more()) {
+            return false;
+        }
+    }
+}
+
 void NumberStreamReader::keepPlace(std::string_view field) {
     // The place of a line kept last is overwritten only by the line after it: a record reader
     // reads the next line's first number before it asks for the line before.

@@ -77,6 +77,10 @@ public:
 
     // Passes over the lines up to and with line `line`, before any field is read: a heading.
     void passLinesThrough(std::size_t line);
+    // After Bad at a field: passes the rest of its line, so that the next read begins the line
+    // after it.  False where the file ends first (or could not be read on): nothing is read after
+    // it.
+    bool passRefusedLine();
     // Keeps, for each line, where its number `index` (from 0, counted on the line) stands, for a
     // reader that judges where its amounts stand (a column of fixed width); kNoPlace: none.  The
     // number is an amount that next() is told to watch; another is not kept.

@@ -54,6 +54,8 @@ public:
         first_.push_back(
             {0, std::numeric_limits<std::int64_t>::max(), decimals, marked, std::string(), false});
     }
+    // Whether the last first value noted stands on line `line`.
+    bool notedOn(std::size_t line) const { return !first_.empty() && first_.back().line == line; }
     const Value& refused() const { return refused_; }
     // Whether some value's decimals ended in a written zero: the next ones need not tell it.
     bool zerosKept() const { return zerosKept_; }

@@ -455,18 +455,26 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // decimals from the first lines: up to the first line that no reading tokenizes (refused at
     // its turn), a page's line and a line without digits passed over, the one number of a line
     // weighed as an amount alone.
-    FreeFormRules learning;
-    learning.wordsDecide = false;
-    learning.descriptionHoldsDigits = true;
-    learning.labelFirst = true;
-    learning.points = nullptr;
+    const FreeFormRules learning = firstLinesRules();
     const auto weighFirstValuesAhead = [&] {
         TokenizeResult looked;
         TokenizeResult alone;
+        const auto weigh = [&](std::string_view text) {
+            std::uint32_t plain = 0;
+            std::uint32_t marked = 0;
+            if (loneAmountDecimals(text, looked.line, learning, alone, plain, marked)) {
+                decimals.weighAhead(plain | marked, marked != 0);
+            }
+        };
         // The refused line itself may be one that no reading tokenizes: the lines before it
-        // give the rule.
-        if (tokenizeFreeFormLine(lines.line(), learning, looked); !looked.ok) {
+        // give the rule.  Where it was refused before its value was noted (a line under a totals
+        // word), its amount weighs in as the other readers weigh it.
+        const FirstLineLook refused = lookAtFirstLine(lines.line(), looked);
+        if (refused == FirstLineLook::Ends) {
             return;
+        }
+        if (refused == FirstLineLook::Read && !decimals.notedOn(lines.number())) {
+            weigh(lines.line());
         }
         constexpr std::size_t kLookAhead = std::size_t{64} << 10;
         std::string_view ahead = lines.textAfterLine(kLookAhead);
@@ -477,18 +485,14 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             const std::size_t end = std::min(ahead.find('\n'), ahead.size());
             const std::string_view text = ahead.substr(0, end);
             ahead.remove_prefix(std::min(end + 1, ahead.size()));
-            if (!holdsDigit(text) || pageLineOf(text).page != 0) {
+            const FirstLineLook look = lookAtFirstLine(text, looked);
+            if (look == FirstLineLook::PassedOver) {
                 continue;
             }
-            tokenizeFreeFormLine(text, learning, looked);
-            if (!looked.ok) {
+            if (look == FirstLineLook::Ends) {
                 return;
             }
-            std::uint32_t plain = 0;
-            std::uint32_t marked = 0;
-            if (loneAmountDecimals(text, looked.line, learning, alone, plain, marked)) {
-                decimals.weighAhead(plain | marked, marked != 0);
-            }
+            weigh(text);
         }
     };
     // A refusal of value `row`, unless an earlier value's decimals are refused first.

@@ -55,6 +55,24 @@ TEST(NumberStreamReader, WordsAndEmptyFieldsAreBad) {
 // A stream whose reader watches its currency refuses an amount with another currency sign than
 // the first one the stream named; unwatched (the default), it reads every number, since only a
 // reader of records knows which of them are amounts.
+TEST(NumberStreamReader, ALineRefusedAtAFieldIsPassedToTheNextLine) {
+    // The numbers before the refused field were read; the next read begins the line after it,
+    // as the first field of its line.  At the file's end nothing is left to pass to.
+    NumberStreamReader reader("12\n4.5 #N/A 7\n\n7.25\n8 --");
+    ASSERT_EQ(reader.next(), Outcome::Number);
+    ASSERT_EQ(reader.next(), Outcome::Number);
+    ASSERT_EQ(reader.next(), Outcome::Bad);
+    EXPECT_EQ(reader.line(), 2u);
+    ASSERT_TRUE(reader.passRefusedLine());
+    ASSERT_EQ(reader.next(), Outcome::Number);
+    EXPECT_EQ(reader.value(), 7.25);
+    EXPECT_EQ(reader.line(), 4u);
+    ASSERT_EQ(reader.next(), Outcome::Number);
+    ASSERT_EQ(reader.next(), Outcome::Bad);
+    EXPECT_FALSE(reader.passRefusedLine());
+    EXPECT_EQ(reader.next(), Outcome::End);
+}
+
 TEST(NumberStreamReader, AnAmountWithAnotherCurrencySignThanTheFirstIsBadWhereWatched) {
     const auto readAllWatched = [](std::string_view text, bool watch, bool& bad) {
         NumberStreamReader reader(text);

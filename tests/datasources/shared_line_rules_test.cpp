@@ -3169,6 +3169,99 @@ std::vector<Row> rows() {
                                r, above.text, above.line, above.token, above.reason);
             });
         }
+        // A line refused at its turn for a fault of its own, below the first lines' odd amount:
+        // every reader learns the decimals on past it, and the odd amount above is the line
+        // refused.
+        for (const char* fault :
+             {"#N/A", "N/A", "--", "45.00-", "- 4.5", "2024-01-31", "Total 500.00", "(45.00)"}) {
+            const std::string text = std::string("3\n125.40\n99.90\n450.00\n7.25\n125.40\n") +
+                                     fault + "\n312.50\n7.25\n-45.10\n";
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("an odd amount above a line refused at its turn: ") +
+                                   fault,
+                               r, text, 1, "3", "other decimals");
+            });
+        }
+        // The amount read on such a line before its refused word weighs in: "3" and "12" are two
+        // lines of eight that differ, which make no rule, and the word is the line refused.
+        for (const auto& [word, reason] : {std::pair{"Total", "the word of a totals line"},
+                                           std::pair{"CR", "credit or debit mark"}}) {
+            const std::string text = std::string("3\n125.40\n99.90\n450.00\n7.25\n125.40\n12 ") +
+                                     word + "\n312.50\n7.25\n-45.10\n";
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("a whole amount before a word refused at its turn: ") +
+                                   word,
+                               r, text, 7, word, reason);
+            });
+        }
+        // A refused line's amount weighs in once: seven lines make no rule, and the seventh is the
+        // line refused, for a currency or a mark read with its amount.
+        for (const auto& [last, token, reason] :
+             {std::tuple{"\xE2\x82\xAC"
+                         "450.00",
+                         "\xE2\x82\xAC"
+                         "450.00",
+                         "another currency"},
+              std::tuple{"450.00 H", "H", "after its amount"},
+              std::tuple{"450.00 CR", "CR", "credit or debit mark"}}) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(
+                    std::string("a seventh line refused below an odd first amount: ") + token, r,
+                    std::string("$3\n125.40\n99.90\n450.00\n7.25\n125.40\n") + last + "\n", 7,
+                    token, reason);
+            });
+        }
+        // A page's line after a refused line is no amount: the eight amounts around them make the
+        // rule that refuses the first.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a page's line after a line refused at its turn", r,
+                           "3\n125.40\n#N/A\n99.90\nPage 2\n450.00\n7.25\n125.40\n312.50\n"
+                           "98.45\n",
+                           1, "3", "other decimals");
+        });
+        // So with item numbers, and with an examined and an audited amount, where the refused
+        // line holds no amount or a totals word.
+        for (const char* fault : {"#N/A", "--", "2024-01-31", "Total 500.00"}) {
+            std::string items = "1 3\n";
+            std::string pairs = "1 3 3\n";
+            int k = 1;
+            for (const char* amount :
+                 {"125.40", "99.90", "450.00", "7.25", "125.40", "", "312.50", "7.25", "-45.10"}) {
+                const std::string item = std::to_string(++k) + " ";
+                items += *amount == '\0' ? std::string(fault) + "\n" : item + amount + "\n";
+                pairs += *amount == '\0' ? std::string(fault) + "\n"
+                                         : item + amount + " " + amount + "\n";
+            }
+            const std::string name =
+                std::string("an odd amount above a line refused at its turn, with item numbers: ") +
+                fault;
+            each({Reader::FreeForm, Reader::Columns2},
+                 [&](Reader r) { return refused(name, r, items, 1, "3", "other decimals"); });
+            each({Reader::Audited, Reader::Values3}, [&](Reader r) {
+                return refused(name + ", two amounts", r, pairs, 1, "3", "other decimals");
+            });
+        }
+        // A line under a totals word counts among the first lines too, though it is refused
+        // before its amount is read as an item.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an odd amount above a line under a totals word", r,
+                           "45.00 EUR\n125.40\n12\n98.45\n125.40\nTotal\n98.45\n-45.10\n7.25\n", 3,
+                           "12", "other decimals");
+        });
+        // A decimal comma among the first lines ends the look at them in every reader: the six
+        // lines above it make no rule, and it is the line refused.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a decimal comma below an amount with other decimals", r,
+                           "-45.10\n312.50\n$12.50\n-45.10\n450.000\n7.25\n450,25\n98.45\n"
+                           "450.00\n12.00\n",
+                           7, "450,25", "does not separate thousands");
+        });
+        // A credit word alone is refused where it stands: the first line that holds one, not a
+        // first line without one.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a credit mark after a first line without one", r,
+                           "7.25\n450.00 CR\n312.50 CR\n", 2, "CR", "credit or debit mark");
+        });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

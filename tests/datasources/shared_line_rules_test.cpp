@@ -3131,14 +3131,22 @@ std::vector<Row> rows() {
                            "99.90\n-45.10\n$12.50\n$12.50\n$12.50\n12.00\n17.00\n",
                            2, "450.0", "other decimals");
         });
-        // A line that no reading takes for an amount (a decimal comma) ends the first lines
-        // whose decimals are learned: the six above it make no rule, and it is the line refused.
-        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
-            return refused("a decimal comma after an amount with other decimals", r,
-                           "450.0\n312.50\n450.00\n98.45\n125.40\n98.45\n1.250,00\n7.25\n98.45\n"
-                           "-45.10\n450.00\n312.50\n",
-                           7, "1.250,00", "does not separate thousands");
-        });
+        // A line that no reading takes for an amount (a decimal comma, after points that group
+        // thousands or not) ends the first lines whose decimals are learned: the six above it make
+        // no rule, and it is the line refused.
+        for (const auto& [text, token] :
+             {std::pair{"450.0\n312.50\n450.00\n98.45\n125.40\n98.45\n1.250,00\n7.25\n98.45\n"
+                        "-45.10\n450.00\n312.50\n",
+                        "1.250,00"},
+              std::pair{"-45.10\n312.50\n$12.50\n-45.10\n450.000\n7.25\n450,25\n98.45\n"
+                        "450.00\n12.00\n",
+                        "450,25"}}) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(
+                    std::string("a decimal comma after an amount with other decimals: ") + token, r,
+                    text, 7, token, "does not separate thousands");
+            });
+        }
         // So below a line refused for its currency: the lines after the decimal comma are not
         // among the first lines, and the second currency is the line refused.
         each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
@@ -3247,14 +3255,6 @@ std::vector<Row> rows() {
             return refused("an odd amount above a line under a totals word", r,
                            "45.00 EUR\n125.40\n12\n98.45\n125.40\nTotal\n98.45\n-45.10\n7.25\n", 3,
                            "12", "other decimals");
-        });
-        // A decimal comma among the first lines ends the look at them in every reader: the six
-        // lines above it make no rule, and it is the line refused.
-        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
-            return refused("a decimal comma below an amount with other decimals", r,
-                           "-45.10\n312.50\n$12.50\n-45.10\n450.000\n7.25\n450,25\n98.45\n"
-                           "450.00\n12.00\n",
-                           7, "450,25", "does not separate thousands");
         });
         // A credit word alone is refused where it stands: the first line that holds one, not a
         // first line without one.

@@ -326,9 +326,11 @@ std::optional<std::string> MultiColumnTextReader::totalsLineReason(std::size_t c
 
 bool MultiColumnTextReader::holdsDecimals() {
     // An amount alone written whole may be the count of the items above it, which its decimals
-    // do not tell: held until the items end (a count) or another item follows it.
+    // do not tell: held until the items end (a count) or another item follows it.  The first
+    // has none above it.
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
-    if (!endCountWatched_ || layout_.columns != 1 || records_.wholeWrittenOf(first).empty()) {
+    if (!endCountWatched_ || layout_.columns != 1 || record_ == 0 ||
+        records_.wholeWrittenOf(first).empty()) {
         return false;
     }
     heldDecimals_ = std::string(kTroubleReadingInputFile) + records_.refusalSentence();

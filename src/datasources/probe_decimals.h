@@ -49,10 +49,12 @@ public:
     // Whether the rule is still to be learned from more of the first values.
     bool learning() const { return !decided_ && first_.size() < kShapeLines; }
     // Weighs a first value after a refused line, as its line shows it to every reader: its
-    // decimals tell the rule, and it is judged at no row (refusesBefore).
-    void weighAhead(std::uint32_t decimals, bool marked) {
-        first_.push_back(
-            {0, std::numeric_limits<std::int64_t>::max(), decimals, marked, std::string(), false});
+    // decimals tell the rule, and whether they end in a written zero that the file keeps its
+    // zeros; it is judged at no row (refusesBefore).
+    void weighAhead(std::uint32_t decimals, bool marked, bool zeroWritten) {
+        zerosKept_ = zerosKept_ || zeroWritten;
+        first_.push_back({0, std::numeric_limits<std::int64_t>::max(), decimals, marked,
+                          std::string(), zeroWritten});
     }
     // Whether the last first value noted stands on line `line`.
     bool notedOn(std::size_t line) const { return !first_.empty() && first_.back().line == line; }

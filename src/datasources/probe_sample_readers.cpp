@@ -463,7 +463,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             std::uint32_t plain = 0;
             std::uint32_t marked = 0;
             if (loneAmountDecimals(text, looked.line, learning, alone, plain, marked)) {
-                decimals.weighAhead(plain | marked, marked != 0);
+                decimals.weighAhead(plain | marked, marked != 0, alone.line.layout.zeroWritten);
             }
         };
         // The refused line itself may be one that no reading tokenizes: the lines before it
@@ -506,7 +506,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // The last value, alone and whole, may count the values above it: held, as it is held
         // once the rule is known, the refused line after it is told.
         const ProbeDecimals::Value& odd = decimals.refused();
-        if ((odd.decimals & 1U) != 0 && odd.row + 1 == row && endCountWatched &&
+        if ((odd.decimals & 1U) != 0 && odd.row > 1 && odd.row + 1 == row && endCountWatched &&
             odd.line != lines.number()) {
             return invalidValue(row, sentence);
         }

@@ -3177,6 +3177,18 @@ std::vector<Row> rows() {
                                r, above.text, above.line, above.token, above.reason);
             });
         }
+        // The first value counts no values above it: whole above a refused line, it is refused
+        // for its decimals, which the amounts below it that keep their zeros show.
+        for (const auto& [text, token] :
+             {std::pair{"12\n450.00 CR\n7.25\n12.00\n$12.50\n12.00\n98.45\n0.50\n", "12"},
+              std::pair{"3\nTotal 500.00\n450.00\n98.45\n125.40\n-45.10\n$12.50\n12.00\n$12.50\n"
+                        "-45.10\n",
+                        "3"}}) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused("a whole first value above a line refused at its turn", r, text, 1,
+                               token, "other decimals");
+            });
+        }
         // A line refused at its turn for a fault of its own, below the first lines' odd amount:
         // every reader learns the decimals on past it, and the odd amount above is the line
         // refused.

@@ -228,15 +228,19 @@ void NumberRecordReader::learnAhead() {
     bool marker = false;
     std::size_t line = 0;
     TokenizeResult looked;
+    TokenizeResult alone;
+    std::string refusedText;
     for (;;) {
         const Read outcome = ahead.next(false);
         // A line refused at its turn, where every reader's look at the first lines goes on past
-        // it: the lines after it are learnt from as the other readers learn them, and what was
-        // read of it before its refused field counts as the line's, as they weigh its numbers.
-        const bool passed =
-            outcome == Read::Bad && mode_ == Mode::Lines &&
-            lookAtFirstLine(ahead.lineText(ahead.line()), looked) != FirstLineLook::Ends &&
-            ahead.passRefusedLine();
+        // it: the lines after it are learnt from as the other readers learn them, and the line
+        // weighs in as they weigh it.
+        bool passed = false;
+        if (outcome == Read::Bad && mode_ == Mode::Lines) {
+            refusedText = ahead.lineText(ahead.line());
+            passed = lookAtFirstLine(refusedText, looked) != FirstLineLook::Ends &&
+                     ahead.passRefusedLine();
+        }
         const bool sameLine = outcome != Read::End && ahead.line() == line;
         if (!sameLine && line != 0) {
             // A line that a decimal comma parts into more numbers than a record is refused at its
@@ -252,8 +256,24 @@ void NumberRecordReader::learnAhead() {
             onLine = 0;
             marker = false;
         }
-        if (passed) {
+        if (passed && width_ == 1) {
+            // One amount a line: its one number read as an amount alone, whatever the stream
+            // read of it before its refused field.
+            std::uint32_t plain = 0;
+            std::uint32_t marked = 0;
+            if (loneAmountDecimals(refusedText, looked.line, firstLinesRules(), alone, plain,
+                                   marked)) {
+                decimals.push_back({plain, marked, alone.line.layout.zeroWritten});
+            }
+            lineDecimals = {};
+            onLine = 0;
+            marker = false;
+            line = 0;
+        } else if (passed) {
+            // What was read of it before its refused field counts as the line's.
             line = sameLine ? line : 0;
+        }
+        if (passed) {
             if (lineMarks.size() >= kShapeLines) {
                 break;
             }

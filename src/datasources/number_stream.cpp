@@ -1091,11 +1091,11 @@ bool NumberStreamReader::wordLineAhead() {
                                                                    : NumberFault::NotANumber;
         return false;
     }
+    // The last line of words tells: one after a totals line's word heads what follows it.
     const std::string_view totals = totalsWordIn(rest);
-    if (!totals.empty() || isRuleLine(rest)) {
-        markLine_ = line_;
-        markWord_.assign(totals.substr(0, 40));
-    }
+    const bool mark = !totals.empty() || isRuleLine(rest);
+    markLine_ = mark ? line_ : 0;
+    markWord_.assign(totals.substr(0, 40));
     wordLineComma_ = rest.find(',') != std::string_view::npos;
     stream_.consume(rest.size());
     return true;

@@ -3177,6 +3177,24 @@ std::vector<Row> rows() {
                                r, above.text, above.line, above.token, above.reason);
             });
         }
+        // Among the first lines, a totals line's word above another line of words heads nothing:
+        // the words just above the amounts head them.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return reads("an amount under a heading below a totals word", r,
+                         "450.00\nTotal\nRent\n45.00 EUR\n98.45\n12.00\n", 4, 605.45);
+        });
+        // A refused line's one amount weighs in as an amount alone: with it, eight lines make the
+        // rule that refuses the odd amount above.
+        for (const char* text :
+             {"$12.50\n450.0\nTotal 500.00\n-45.10\n312.50\n0.50\n312.50\n12.00\n",
+              "7.25\n450.00\nEUR 45.00\n125.40\n450.0\n$12.50\nTotal "
+              "500.00\n-45.10\n"}) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused("an odd amount above a totals line among eight", r, text,
+                               std::string(text).find("450.0\n") == 7 ? 2u : 5u, "450.0",
+                               "other decimals");
+            });
+        }
         // The first value counts no values above it: whole above a refused line, it is refused
         // for its decimals, which the amounts below it that keep their zeros show.
         for (const auto& [text, token] :

@@ -495,8 +495,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             weigh(text);
         }
     };
-    // A refusal of value `row`, unless an earlier value's decimals are refused first.
-    const auto refuseValue = [&](std::int64_t row, const std::string& sentence) {
+    // A refusal of value `row`, unless an earlier value's decimals are refused first.  Out of
+    // line: it runs once, and inlined at each of its callers it would swell the reading loop.
+    const auto refuseValue = [&](std::int64_t row, const std::string& sentence)
+        __attribute__((noinline)) {
         if (decimals.learning()) {
             weighFirstValuesAhead();
         }

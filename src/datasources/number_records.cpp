@@ -269,6 +269,17 @@ void NumberRecordReader::learnAhead() {
             onLine = 0;
             marker = false;
             line = 0;
+        } else if (passed && !watches(0) && looked.line.layout.numbers == width_) {
+            // A record a line that begins with its item number: its amounts as the first lines'
+            // rules read them, the item number its label.
+            if (!looked.line.hasGroupMarker) {
+                const LineLayout& layout = looked.line.layout;
+                decimals.push_back({layout.decimals, layout.markedDecimals, layout.zeroWritten});
+            }
+            lineDecimals = {};
+            onLine = 0;
+            marker = false;
+            line = 0;
         } else if (passed) {
             // What was read of it before its refused field counts as the line's.
             line = sameLine ? line : 0;

@@ -3220,6 +3220,24 @@ std::vector<Row> rows() {
                                r, text, 1, "3", "other decimals");
             });
         }
+        // A line with item numbers refused for a credit word after its amounts weighs them in:
+        // eight lines make the rule that refuses the whole amount above it.
+        {
+            std::string items;
+            std::string pairs;
+            int k = 0;
+            for (const char* amount :
+                 {"312.50", "450.00", "$12.50", "125.40", "12", "450.00 CR", "450.00", "$12.50"}) {
+                const std::string item = std::to_string(++k) + " ";
+                items += item + amount + "\n";
+                pairs += item + amount + " " + amount + "\n";
+            }
+            const char* name = "a whole amount above a credit word after an item's amounts";
+            each({Reader::FreeForm, Reader::Columns2},
+                 [&](Reader r) { return refused(name, r, items, 5, "12", "other decimals"); });
+            each({Reader::Audited, Reader::Values3},
+                 [&](Reader r) { return refused(name, r, pairs, 5, "12", "other decimals"); });
+        }
         // The amount read on such a line before its refused word weighs in: "3" and "12" are two
         // lines of eight that differ, which make no rule, and the word is the line refused.
         for (const auto& [word, reason] : {std::pair{"Total", "the word of a totals line"},

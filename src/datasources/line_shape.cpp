@@ -487,6 +487,28 @@ std::string_view lastWordOf(std::string_view words) {
     return lastWord(words, alone);
 }
 
+// Whether a totals word just before the amount ("Total 120.50", "Grand total 600.00") or after
+// it ("600.00 Total") makes the line a total, whatever shape the file's other lines share; one
+// that begins a description names a product ("Total care kit 45.00").
+bool totalsWordBesideAmount(const LineLayout& layout) {
+    return !layout.totalsWord.empty() &&
+           (wordMeaning(lastWordOf(layout.before)) == WordMeaning::Totals ||
+            (!layout.after.empty() && !totalsWordIn(layout.after).empty()));
+}
+
+// Whether a line is a total by its word (a totals word before its first number, "Total 500.00",
+// or beside its amount): refused at its turn, it shows nothing of what the data lines share.
+bool totalByItsWord(const TokenizedLine& line) {
+    if (line.layout.totalsWord.empty()) {
+        return false;
+    }
+    const std::string_view first = !line.label.empty()          ? line.label
+                                   : !line.amountTokens.empty() ? line.amountTokens.front()
+                                                                : std::string_view();
+    return first.empty() || line.layout.totalsWord.data() < first.data() ||
+           totalsWordBesideAmount(line.layout);
+}
+
 const char* const kMarkVaries =
     "; a mark that varies may tell a credit or another currency, which the program does not "
     "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
@@ -729,6 +751,7 @@ void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     // A line indented by Tabs is no Tab-separated line.
     seen.tabbed = layout.tabbed && !layout.leadingTabsOnly;
     seen.wordFirst = startsWithWord(line) && !seen.tabbed;
+    seen.total = totalByItsWord(line);
     seen.numbers = countsNumbers_ ? layout.numbers : 0;
     seen.labelField = layout.labelField;
     seen.amountField = layout.amountField;
@@ -778,11 +801,25 @@ LineShape LineShapeLearner::shape() const {
     // share of the lines holds its shape.  A first line that begins with a word above one that
     // begins with a number stands where a heading does: the lines after it give the shape, and
     // the heading's rule judges it at its turn.
-    const std::size_t from = seen_.size() > 1 && seen_[0].wordFirst && !seen_[1].wordFirst ? 1 : 0;
+    // A total by its word is no data line: the lines give the shape without it, unless every one
+    // is a total.
+    std::vector<const Seen*> data;
+    data.reserve(seen_.size());
+    for (const Seen& line : seen_) {
+        if (!line.total) {
+            data.push_back(&line);
+        }
+    }
+    if (data.empty()) {
+        for (const Seen& line : seen_) {
+            data.push_back(&line);
+        }
+    }
+    const std::size_t from = data.size() > 1 && data[0]->wordFirst && !data[1]->wordFirst ? 1 : 0;
     const OddLine odd =
-        firstLineThatDiffers(std::span<const Seen>(seen_).subspan(from),
-                             [](const Seen& a, const Seen& b) { return a.sameShape(b); });
-    const Seen& chosen = seen_[from + odd.rule];
+        firstLineThatDiffers(std::span<const Seen* const>(data).subspan(from),
+                             [](const Seen* a, const Seen* b) { return a->sameShape(*b); });
+    const Seen& chosen = *data[from + odd.rule];
     shape.learned = true;
     shape.countsNumbers = countsNumbers_;
     shape.wordFirst = chosen.wordFirst;
@@ -795,8 +832,9 @@ LineShape LineShapeLearner::shape() const {
     // tells it: the lines before the first one that differs, or, where that is the first, the
     // two after it that agree; the reader notes the lines after them as it reads them
     // (noteWordsAfter).
+    const std::size_t toldAt = from + (odd.odd == 0 ? 3 : odd.odd);
     const Seen* const told =
-        seen_.data() + (!odd.differs ? seen_.size() : from + (odd.odd == 0 ? 3 : odd.odd));
+        odd.differs && toldAt < data.size() ? data[toldAt] : seen_.data() + seen_.size();
     std::vector<const Seen*> shaped;
     shaped.reserve(seen_.size());
     for (const Seen& line : seen_) {
@@ -846,11 +884,9 @@ namespace {
     // A totals word just before the amount ("Total 120.50", "Grand total 600.00") makes the
     // line a total, whatever shape the file's other lines share; one that begins a description
     // names a product ("Total care kit 45.00").
-    if (!layout.totalsWord.empty()) {
-        bool alone = false;
-        if (wordMeaning(lastWord(layout.before, alone)) == WordMeaning::Totals) {
-            return ShapeFault::TotalsWord;
-        }
+    if (!layout.totalsWord.empty() &&
+        wordMeaning(lastWordOf(layout.before)) == WordMeaning::Totals) {
+        return ShapeFault::TotalsWord;
     }
     const std::string_view before = markBefore(layout.before);
     if (!before.empty() && isCreditWord(before)) {
@@ -928,7 +964,7 @@ ShapeFault checkShape(const LineShape& shape, const TokenizedLine& line) {
     std::string_view mark;
     if (!layout.after.empty()) {
         // After the amount a totals word says what it is ("600.00 Total", "600.00 grand total").
-        if (!layout.totalsWord.empty() && !totalsWordIn(layout.after).empty()) {
+        if (totalsWordBesideAmount(layout)) {
             return ShapeFault::TotalsWord;
         }
         mark = markAfter(layout.after);

@@ -3310,6 +3310,23 @@ std::vector<Row> rows() {
             return refused("a credit mark after a first line without one", r,
                            "7.25\n450.00 CR\n312.50 CR\n", 2, "CR", "credit or debit mark");
         });
+        // Totals lines below the first data line are no data lines: the first of them is refused
+        // for its word, not the data line above them for starting with a number.
+        for (const char* const total : {"Total 500.00", "Grand total 500.00", "500.00 Total"}) {
+            const std::string totals = std::string(total) + "\n" + total + "\n";
+            const std::string word =
+                std::string(total).find("total") != std::string::npos ? "total" : "Total";
+            each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
+                  Reader::Column, Reader::Columns2, Reader::Values3},
+                 [&](Reader r) {
+                     const std::string first =
+                         r == Reader::Audited || r == Reader::Values3     ? "1 450.00 450.00\n"
+                         : r == Reader::FreeForm || r == Reader::Columns2 ? "1 450.00\n"
+                                                                          : "450.00\n";
+                     return refused("totals lines below the first data line", r, first + totals, 2,
+                                    word, "totals line");
+                 });
+        }
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

@@ -182,6 +182,8 @@ void FreeFormTextReader::learnShape() {
             weighed.push_back(plain | (shape_.marked ? signed_ : 0U));
         }
         shape_.decimals = decimalsRule(weighed);
+        // Whether the file keeps its zeros is told by them too, before its lines are read.
+        shape_.zerosKept = shape_.zerosKept || first.loneZeroWritten;
         // Unless every other line holds an item number: records over two lines.
         SplitRecordWatch split;
         for (const auto& [number, written] : oneNumberLines_) {
@@ -226,6 +228,8 @@ bool FreeFormTextReader::learnFrom(const AheadLine& ahead, const FreeFormRules& 
             std::uint32_t marked = 0;
             if (loneAmountDecimals(ahead.text, tokens_.line, rules, loneTokens_, plain, marked)) {
                 first.loneDecimals.emplace_back(plain, marked);
+                first.loneZeroWritten =
+                    first.loneZeroWritten || loneTokens_.line.layout.zeroWritten;
             }
             // An amount alone, without words (a heading's year aside): with decimals or not.
             if (tokens_.line.layout.firstWord.empty() && !holdsLetter(tokens_.line.label)) {
@@ -447,8 +451,10 @@ FreeFormTextReader::judgeShape(SampleRecord& record, std::string_view text, std:
                                    : line,
                                number);
         // An amount alone written whole may be the count of the items above it, which its
-        // decimals do not tell: held until the items end (a count) or another follows it.
-        if (fault != ShapeFault::Decimals || !endCountWatched_ || amounts.size() != 1 ||
+        // decimals do not tell: held until the items end (a count) or another follows it.  Above
+        // the first item it counts none.
+        if (fault != ShapeFault::Decimals || !endCountWatched_ || !itemRead_ ||
+            amounts.size() != 1 ||
             ((line.layout.decimals | line.layout.markedDecimals) & 1U) == 0) {
             return Error{refusal};
         }

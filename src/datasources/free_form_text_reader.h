@@ -74,6 +74,9 @@ private:
         // The decimals of each line's lone number read as an amount (plain, with a currency
         // sign), for the rule of a file of amounts alone.
         std::vector<std::pair<std::uint32_t, std::uint32_t>> loneDecimals;
+        // One of those amounts ends its decimals in a written zero ("12.50"): the file keeps
+        // its zeros.
+        bool loneZeroWritten = false;
     };
     // The reading's end, at the file's end judged by what its lines leave to judge, or the
     // reason the file could not be read to its end.  Out of line, as the other judgements of

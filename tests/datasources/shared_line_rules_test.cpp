@@ -3197,11 +3197,18 @@ std::vector<Row> rows() {
         }
         // The first value counts no values above it: whole above a refused line, it is refused
         // for its decimals, which the amounts below it that keep their zeros show.
+        // Above a missing value too, where the file's zeros, kept, are told only by the lines
+        // below it.
         for (const auto& [text, token] :
              {std::pair{"12\n450.00 CR\n7.25\n12.00\n$12.50\n12.00\n98.45\n0.50\n", "12"},
               std::pair{"3\nTotal 500.00\n450.00\n98.45\n125.40\n-45.10\n$12.50\n12.00\n$12.50\n"
                         "-45.10\n",
-                        "3"}}) {
+                        "3"},
+              std::pair{"12\nN/A\n98.45\n125.40\n0.50\n450.00\n-45.10\n312.50\n1250.00\n125.40\n",
+                        "12"},
+              std::pair{"12\n98.45\n#VALUE!\n125.40\n0.50\n450.00\n-45.10\n312.50\n1250.00\n"
+                        "125.40\n",
+                        "12"}}) {
             each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
                 return refused("a whole first value above a line refused at its turn", r, text, 1,
                                token, "other decimals");

@@ -496,9 +496,13 @@ bool totalsWordBesideAmount(const LineLayout& layout) {
             (!layout.after.empty() && !totalsWordIn(layout.after).empty()));
 }
 
-// Whether a line is a total by its word (a totals word before its first number, "Total 500.00",
-// or beside its amount): refused at its turn, it shows nothing of what the data lines share.
+// Whether a line is a total or a balance by its word (a totals word before its first number,
+// "Total 500.00", or beside its amount; a balance's word anywhere, "Balance b/f 100.00"): refused
+// at its turn whatever the other lines hold, it shows nothing of what the data lines share.
 bool totalByItsWord(const TokenizedLine& line) {
+    if (!line.layout.balanceWord.empty()) {
+        return true;
+    }
     if (line.layout.totalsWord.empty()) {
         return false;
     }
@@ -801,8 +805,8 @@ LineShape LineShapeLearner::shape() const {
     // share of the lines holds its shape.  A first line that begins with a word above one that
     // begins with a number stands where a heading does: the lines after it give the shape, and
     // the heading's rule judges it at its turn.
-    // A total by its word is no data line: the lines give the shape without it, unless every one
-    // is a total.
+    // A total or a balance by its word is no data line: the lines give the shape without it,
+    // unless every one is such.
     std::vector<const Seen*> data;
     data.reserve(seen_.size());
     for (const Seen& line : seen_) {
@@ -1142,10 +1146,9 @@ std::string shapeFaultSentence(ShapeFault fault, const LineShape& shape, std::st
     case ShapeFault::PageNumber:
         return n + ", " + platform::quotedExcerpt(trimmed(text)) +
                ", numbers a page among its pages" + kNotAnItem;
-    case ShapeFault::Balance:
-        return n + " holds " + platform::quotedExcerpt(layout.balanceWord) +
-               ", a balance brought or carried forward, which is not an item; leave opening, "
-               "closing and carried balances out of the data file.";
+    case ShapeFault::Balance: // in the words every reader tells it
+        return numberRefusalSentence({NumberFault::BalanceForward, std::string(layout.balanceWord)},
+                                     number);
     case ShapeFault::TotalsWord: // named for its word above
     case ShapeFault::None:
         break;

@@ -187,7 +187,7 @@ public:
 private:
     struct Seen {
         bool wordFirst = false;
-        bool total = false; // a total by its word (a totals word before or beside its amount)
+        bool total = false; // a total or a balance by its word
         bool tabbed = false;
         std::size_t numbers = 0;
         std::size_t labelField = kNoField;

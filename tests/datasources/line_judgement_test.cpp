@@ -31,8 +31,9 @@ const std::string kMarkVaries =
 const std::string kMarkAdvice =
     "; a mark after an amount (as a credit or debit mark is) is not read as a sign: write credits "
     "with a minus sign in front (-450.00) and leave the marks out.";
-const std::string kBalance = ", a balance brought or carried forward, which is not an item; "
-                             "leave opening, closing and carried balances out of the data file.";
+const std::string kBalance = ", the word of a balance brought or carried forward, which is not an "
+                             "item; leave opening, brought-forward and carried-forward balances "
+                             "out of the data file.";
 const std::string kDecimals = ", an amount written with other decimals than the 2 that every "
                               "amount of the data lines has; write it with its decimals, or leave "
                               "the line out if it is not an item (a page number, a count).";

@@ -3317,12 +3317,14 @@ std::vector<Row> rows() {
             return refused("a credit mark after a first line without one", r,
                            "7.25\n450.00 CR\n312.50 CR\n", 2, "CR", "credit or debit mark");
         });
-        // Totals lines below the first data line are no data lines: the first of them is refused
-        // for its word, not the data line above them for starting with a number.
-        for (const char* const total : {"Total 500.00", "Grand total 500.00", "500.00 Total"}) {
-            const std::string totals = std::string(total) + "\n" + total + "\n";
-            const std::string word =
-                std::string(total).find("total") != std::string::npos ? "total" : "Total";
+        // Totals and balance lines below the first data line are no data lines: the first of
+        // them is refused for its word, not the data line above them for starting with a number.
+        for (const auto& [total, word, reason] :
+             {std::tuple{"Total 500.00", "Total", "totals line"},
+              std::tuple{"Grand total 500.00", "total", "totals line"},
+              std::tuple{"500.00 Total", "Total", "totals line"},
+              std::tuple{"Balance forward 100.00", "Balance", "balance brought or carried"}}) {
+            const std::string lines = std::string(total) + "\n" + total + "\n";
             each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Audited, Reader::Probe,
                   Reader::Column, Reader::Columns2, Reader::Values3},
                  [&](Reader r) {
@@ -3330,10 +3332,17 @@ std::vector<Row> rows() {
                          r == Reader::Audited || r == Reader::Values3     ? "1 450.00 450.00\n"
                          : r == Reader::FreeForm || r == Reader::Columns2 ? "1 450.00\n"
                                                                           : "450.00\n";
-                     return refused("totals lines below the first data line", r, first + totals, 2,
-                                    word, "totals line");
+                     return refused("totals lines below the first data line", r, first + lines, 2,
+                                    word, reason);
                  });
         }
+        // A balance line below a count and sum on the first line: the first line is refused,
+        // its two numbers where the lines below hold one.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a control record above a balance line", r,
+                           "12 13929.01\nBalance forward 100.00\n125.40\n98.45\n312.50\n", 1,
+                           r == Reader::Column ? "13929.01" : "12 13929.01", "");
+        });
         // A semicolon list with decimal commas, as spreadsheets in many countries export one:
         // told as the list it is, quoted whole as written, whatever its commas are.
         each({Reader::FreeForm, Reader::FreeFormAlone, Reader::Probe, Reader::Column,

@@ -16,6 +16,12 @@ std::uint32_t decimalsBit(std::string_view amount);
 // Whether the decimals of an amount as written end in a zero ("500.00", "12.50", "$1.0").
 bool endsInWrittenZero(std::string_view amount);
 
+// Whether a number as written is written whole ("3", not "3.", "3.00" or "3e0"): a count may be,
+// as every reader holds a whole value alone that may count the values above it.
+inline bool writtenWhole(std::string_view written) {
+    return !written.empty() && written.find_first_of(".eE") == std::string_view::npos;
+}
+
 // An amount written without a currency sign or any character outside ASCII ("1,234.56").
 bool isPlainAmount(std::string_view amount);
 

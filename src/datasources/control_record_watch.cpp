@@ -1,4 +1,6 @@
 #include "datasources/control_record_watch.h"
+
+#include "datasources/amount_decimals.h"
 #include "platform/format/quoted_excerpt.h"
 
 #include "datasources/written_number.h"
@@ -54,7 +56,9 @@ bool EndCountWatch::note(std::size_t item, std::size_t line, double value,
     }
     item_ = item;
     // As few items as a totals line sums: two amounts and a small whole one are everyday data.
-    counts_ = item > kLeastItemsSummed && value == static_cast<double>(item - 1);
+    // A count is written as digits only ("10", not "1e1").
+    counts_ =
+        item > kLeastItemsSummed && value == static_cast<double>(item - 1) && writtenWhole(written);
     if (counts_) {
         line_ = line;
         written_.assign(written.substr(0, 64));

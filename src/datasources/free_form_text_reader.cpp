@@ -1,5 +1,6 @@
 #include "datasources/free_form_text_reader.h"
 
+#include "datasources/amount_decimals.h"
 #include "datasources/heading_line.h"
 #include "datasources/no_break_space_items.h"
 #include "datasources/two_value_line.h"
@@ -454,8 +455,7 @@ FreeFormTextReader::judgeShape(SampleRecord& record, std::string_view text, std:
         // decimals do not tell: held until the items end (a count) or another follows it.  Above
         // the first item it counts none.
         if (fault != ShapeFault::Decimals || !endCountWatched_ || !itemRead_ ||
-            amounts.size() != 1 ||
-            ((line.layout.decimals | line.layout.markedDecimals) & 1U) == 0) {
+            amounts.size() != 1 || !writtenWhole(line.amountTokens.front())) {
             return Error{refusal};
         }
         heldDecimals_ = refusal;

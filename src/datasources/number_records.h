@@ -7,6 +7,7 @@
 // as a stream of numbers, a record being the next so many numbers wherever they stand.
 #pragma once
 
+#include "datasources/amount_decimals.h"
 #include "datasources/number_stream.h"
 
 #include <array>
@@ -302,11 +303,6 @@ private:
     std::string sentence_;
     NumberFault fault_ = NumberFault::None;
 };
-
-// Whether a number as written is written whole ("3", not "3.", "3.00" or "3e0"): a count may be.
-inline bool writtenWhole(std::string_view written) {
-    return !written.empty() && written.find_first_of(".eE") == std::string_view::npos;
-}
 
 // Number `index` (from 0) of the numbers `text` holds, as written ("1.250", where its value
 // prints as 1.25), read again for a message about a record already read; empty where the text

@@ -1,5 +1,6 @@
 #include "datasources/probe_sample_readers.h"
 
+#include "datasources/amount_decimals.h"
 #include "datasources/comma_item_watch.h"
 #include "datasources/comma_use_watch.h"
 #include "datasources/control_record_watch.h"
@@ -508,7 +509,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // The last value, alone and whole, may count the values above it: held, as it is held
         // once the rule is known, the refused line after it is told.
         const ProbeDecimals::Value& odd = decimals.refused();
-        if ((odd.decimals & 1U) != 0 && odd.row > 1 && odd.row + 1 == row && endCountWatched &&
+        if (writtenWhole(odd.written) && odd.row > 1 && odd.row + 1 == row && endCountWatched &&
             odd.line != lines.number()) {
             return invalidValue(row, sentence);
         }
@@ -544,7 +545,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         }
         pages.itemRead();
         if (!decimals.note(lines.number(), count, bits, marked, written, zeroWritten)) {
-            if (!whole || !alone || !endCountWatched || decimals.refused().line != lines.number()) {
+            if (!writtenWhole(written) || !alone || !endCountWatched ||
+                decimals.refused().line != lines.number()) {
                 return decimalsRefusal();
             }
             heldDecimals = decimalsRefusal();

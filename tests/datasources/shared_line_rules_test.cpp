@@ -3214,6 +3214,26 @@ std::vector<Row> rows() {
                                token, "other decimals");
             });
         }
+        // A value held as a count is written whole: one in scientific notation ("1e3") right above
+        // a refused line is no count, and is refused for its decimals.
+        // Among the first lines, or after them, where the decimals rule is known.
+        for (const char* refusedBelow : {"450.00 DR", "45.00-"}) {
+            for (const std::string above : {"", "0.50\n12.00\n312.50\n"}) {
+                const std::string text = above + "7.25\n-45.10\n1250.00\n7.25\n98.45\n1250.00\n" +
+                                         "98.45\n1e3\n" + refusedBelow + "\n0.50\n125.40\n-45.10\n";
+                each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                    return refused("an amount in scientific notation above a refused line", r, text,
+                                   above.empty() ? 8 : 11, "1e3", "other decimals");
+                });
+            }
+        }
+        // Nor is it a count of the values above it at the file's end.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a count in scientific notation at the end", r,
+                           "0.50\n12.00\n312.50\n7.25\n-45.10\n1250.00\n7.25\n98.45\n1250.00\n"
+                           "98.45\n1e1\n",
+                           11, "1e1", "other decimals");
+        });
         // A line refused at its turn for a fault of its own, below the first lines' odd amount:
         // every reader learns the decimals on past it, and the odd amount above is the line
         // refused.

@@ -507,7 +507,7 @@ std::optional<Error> FreeFormTextReader::itemWatchRefusal(std::size_t number) {
     }
     if (!amounts.empty()) {
         noteItemWatches(line, number);
-        if (columns_.refuses()) {
+        if (columns_.refusesBeforeTheEnd()) {
             return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
         }
     }

@@ -112,6 +112,9 @@ public:
     // amounts: line() and sentence() tell it.  Where the second and third lines share a column
     // the first does not, the first line is the one refused.
     bool refuses() const { return padded_ && !ragged_ && odd_ != 0; }
+    // The same while lines are still to come: where the second line stood at neither edge of the
+    // first, the third tells which of the two differs.
+    bool refusesBeforeTheEnd() const { return refuses() && !heldSecond_; }
     // Whether no later line can change what it tells: its amounts stand in no column, so a
     // reader may stop measuring where they stand.
     bool settled() const { return ragged_; }

@@ -130,6 +130,9 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
             }
             break;
         }
+        if (std::optional<Error> above = columnAbove()) {
+            return std::move(*above);
+        }
         // A line too short for a record may be the count of the records above it.
         if (records_.cutRecord().line != 0) {
             if (const std::string count = cutCountRefusal(); !count.empty()) {
@@ -178,11 +181,17 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     // Right under a rule or a totals word the record is judged by the mark.
     if (records_.markedSince(line_) && totals_.items() != 0) [[unlikely]] {
         if (const std::string refusal = underMarkRefusal(values); !refusal.empty()) {
+            if (std::optional<Error> above = columnAbove()) {
+                return std::move(*above);
+            }
             return Error{std::string(kTroubleReadingInputFile) + "  " + refusal};
         }
     }
     if (totals_.areSums(values)) {
         if (auto totals = totalsLineReason(count)) {
+            if (std::optional<Error> above = columnAbove()) {
+                return std::move(*above);
+            }
             records_.refuseLine(records_.lineOf(first),
                                 std::string("holds ") + (count == 1 ? "an amount" : "amounts") +
                                     " equal to the sum of the items before it" + *totals +
@@ -394,6 +403,15 @@ std::string MultiColumnTextReader::cutCountRefusal() const {
         return {};
     }
     return countBelowSentence(cut.line, written, {.values = "records"});
+}
+
+std::optional<Error> MultiColumnTextReader::columnAbove() const {
+    // A record above in another column than the records' is the line that differs first, as the
+    // free-form reader refuses it at its turn.
+    if (!columns_.refusesBeforeTheEnd()) {
+        return std::nullopt;
+    }
+    return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
 }
 
 std::string MultiColumnTextReader::itemsRefusal() const {

@@ -90,6 +90,9 @@ private:
     // asks: where its first value stands on its line, and whether the first record controls
     // the items after it.
     void noteLineRules(std::span<const double> values);
+    // The refusal of a record above in another column than the records', told before a later
+    // line's refusal; nothing where none differs yet.
+    std::optional<Error> columnAbove() const;
     // The sentence that refuses the items read so far as a whole, at their end: a line whose
     // amount stands in another column (a Credit column beside the Debit column), or a first
     // record that sums or counts the items after it; empty where none does.

@@ -503,8 +503,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         if (decimals.learning()) {
             weighFirstValuesAhead();
         }
-        if (!decimals.refusesBefore(row)) {
-            return invalidValue(row, sentence);
+        // A value above in another column than the values' is the line that differs first, as
+        // the free-form reader refuses it at its turn.
+        const bool columnAbove = columns.refusesBeforeTheEnd() && oddColumnRow < row;
+        if (!decimals.refusesBefore(row) ||
+            (columnAbove && oddColumnRow < decimals.refused().row)) {
+            return columnAbove ? invalidValue(oddColumnRow, columns.sentence())
+                               : invalidValue(row, sentence);
         }
         // The last value, alone and whole, may count the values above it: held, as it is held
         // once the rule is known, the refused line after it is told.

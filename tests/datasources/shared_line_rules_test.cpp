@@ -3234,6 +3234,26 @@ std::vector<Row> rows() {
                            "98.45\n1e1\n",
                            11, "1e1", "other decimals");
         });
+        // An amount in another column than the amounts below it is the line that differs first:
+        // refused before a later line refused at its turn, by every reader.
+        for (const char* fault :
+             {"Grand total 1234.00", "?", "n/a", "450.00 DR", "Total\n  12.00"}) {
+            const std::string text =
+                std::string("12\n  98.45\n  312.50\n  1250.00\n") + fault + "\n  7.25\n  0.50\n";
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("an amount in another column above a refused line: ") +
+                                   fault,
+                               r, text, 1, "12", "another column");
+            });
+        }
+        // The third line tells whether the first or the second differs, also where a last line
+        // beside the first leaves the amounts in no column of the first lines' rule.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount in another column above two that agree", r,
+                           "12\n  12.00\n  12.00\n  0.50\nTotal\n  12.00\n  12.00\n  1250.00\n"
+                           "  7.25\n  0.50\n  312.50\n  -45.10\n  125.40\n  0.50\n450.0\n",
+                           1, "12", "another column");
+        });
         // A line refused at its turn for a fault of its own, below the first lines' odd amount:
         // every reader learns the decimals on past it, and the odd amount above is the line
         // refused.

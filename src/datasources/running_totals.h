@@ -77,8 +77,9 @@ public:
     std::size_t ruleLine() const { return ruleLine_; }
 
     // Adds an item's amounts to the sums; an item with another number of amounts than those
-    // before it leaves the sums unable to name a totals line until the next restart.
-    void add(std::span<const double> amounts) {
+    // before it leaves the sums unable to name a totals line until the next restart.  Inline in
+    // every reader's loop, whatever else that loop holds: it runs for every item.
+    [[gnu::always_inline]] void add(std::span<const double> amounts) {
         if (items_ == 0) {
             start(amounts.size());
         } else if (amounts.size() != count_) {

@@ -3376,6 +3376,16 @@ std::vector<Row> rows() {
                                     word, reason);
                  });
         }
+        // At the rule's edges: every line a total (the shape is then theirs, and the first is
+        // refused for its word), and the one data line last, below the totals.
+        for (const auto& [name, text] :
+             {std::pair{"every first line a total", "Total 500.00\nBalance forward 100.00\n"
+                                                    "Total 450.00\n"},
+              std::pair{"totals lines above the one data line", "Total 500.00\nTotal 500.00\n"
+                                                                "450.00\n"}}) {
+            each({Reader::FreeFormAlone, Reader::Audited, Reader::Probe, Reader::Column},
+                 [&](Reader r) { return refused(name, r, text, 1, "Total", "totals line"); });
+        }
         // A balance line below a count and sum on the first line: the first line is refused,
         // its two numbers where the lines below hold one.
         each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {

@@ -737,7 +737,9 @@ void FreeFormTextReader::noteItemWatches(const TokenizedLine& line, std::size_t 
     // Noted before the line's sums are judged: a line they refuse ends the reading, and the
     // first item is no sum.
     if (!line.hasGroupMarker && !acrossLines_) {
-        const bool whole = ((line.layout.decimals | line.layout.markedDecimals) & 1U) != 0;
+        // A count is written in digits only, and so is the whole amount below it that shows
+        // whole numbers to be amounts ("1e3" is neither).
+        const bool whole = writtenWhole(line.amountTokens.front());
         if (totals_.items() == 0 && !controlJudged_) {
             control_.note(number, line.amounts, line.amountTokens.front(), whole);
             // Only one amount alone, written whole, may count the amounts after it.

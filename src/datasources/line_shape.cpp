@@ -180,6 +180,7 @@ void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
         return;
     }
     padded_ = padded_ || place.padded;
+    lastLine_ = line;
     if (lines_++ == 0) {
         ends_ = firstEnds_ = place.ends;
         begins_ = firstBegins_ = place.begins;
@@ -189,6 +190,7 @@ void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
     }
     const bool end = place.ends == ends_;
     const bool begin = place.begins == begins_;
+    const bool held = heldSecond_;
     if (heldSecond_) {
         // The second amount stood at neither edge of the first: where this one stands with the
         // second and not the first, the first line is the one that differs, and the second's
@@ -221,6 +223,11 @@ void AmountColumnWatch::noteAt(std::size_t line, const AmountColumns& place,
         heldSecond_ = lines_ == 2;
         secondEnds_ = place.ends;
         secondBegins_ = place.begins;
+    }
+    // The third line stood with the first: the second differs from the edge they share.
+    if (held && (end || begin) && !ragged_) {
+        oddEnds_ = ends_;
+        oddBegins_ = begins_;
     }
 }
 
@@ -727,7 +734,8 @@ void LineShapeLearner::learnAmountColumn(const Seen& chosen, LineShape& shape) c
     std::vector<const Seen*> lines;
     bool padded = false;
     for (const Seen& line : seen_) {
-        if (line.sameShape(chosen) && line.amountEnds != kNoColumn) {
+        // A totals or balance line shows nothing of the data lines' column, as of their shape.
+        if (line.sameShape(chosen) && !line.total && line.amountEnds != kNoColumn) {
             lines.push_back(&line);
             padded = padded || line.padded;
         }
@@ -1171,6 +1179,34 @@ FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked) {
     }
     tokenizeFreeFormLine(text, firstLinesRules(), looked);
     return looked.ok ? FirstLineLook::Read : FirstLineLook::Ends;
+}
+
+void noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number) {
+    const FreeFormRules learning = firstLinesRules();
+    TokenizeResult looked;
+    TokenizeResult alone;
+    for (; !text.empty() && watch.awaitsLaterLines(); ++number) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        const FirstLineLook look = lookAtFirstLine(line, looked);
+        if (look == FirstLineLook::Ends) {
+            return;
+        }
+        // A line with words (a description, a mark, a totals word) and a line of several numbers
+        // have other shapes than the lines of one amount alone.
+        std::uint32_t plain = 0;
+        std::uint32_t marked = 0;
+        if (look == FirstLineLook::Read &&
+            loneAmountDecimals(line, looked.line, learning, alone, plain, marked) &&
+            !alone.line.amountTokens.empty() && trimmed(alone.line.layout.before).empty() &&
+            trimmed(alone.line.layout.after).empty()) {
+            watch.note(number, line, alone.line.amountTokens.front());
+        }
+    }
 }
 
 int decimalsRule(const std::vector<std::uint32_t>& lines) {

@@ -115,6 +115,12 @@ public:
     // The same while lines are still to come: where the second line stood at neither edge of the
     // first, the third tells which of the two differs.
     bool refusesBeforeTheEnd() const { return refuses() && !heldSecond_; }
+    // Whether a later line may still show that a line noted stands in another column: one line
+    // is noted, or the second stood at neither edge of the first and no third line has told yet
+    // which of the two differs (noteColumnAhead tells it from the lines still to come).
+    bool awaitsLaterLines() const { return lines_ == 1 || heldSecond_; }
+    // The line noted last (0: none).
+    std::size_t lastLine() const { return lastLine_; }
     // Whether no later line can change what it tells: its amounts stand in no column, so a
     // reader may stop measuring where they stand.
     bool settled() const { return ragged_; }
@@ -131,6 +137,7 @@ public:
 
 private:
     std::size_t lines_ = 0;
+    std::size_t lastLine_ = 0;
     bool padded_ = false;
     bool ragged_ = false; // a line overlaps the first line's amount at neither edge
     std::size_t firstEnds_ = kNoColumn;
@@ -266,6 +273,13 @@ FreeFormRules firstLinesRules();
 // give the rule.
 enum class FirstLineLook { PassedOver, Read, Ends };
 FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked);
+
+// Where `watch` awaits later lines (AmountColumnWatch::awaitsLaterLines): the lines of `text`,
+// numbered from `number`, looked at as the first lines are (lookAtFirstLine), their amounts alone,
+// with no word beside them, noted until they tell whether a line noted before differs.  So a
+// reader that notes the amounts' column as it reads tells the line that differs as the free-form
+// reader does, which learns the column from the first lines before it reads them.
+void noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number);
 
 // Whether decimals bits `weighed` fit the rule `decimals` (-1: every amount fits).
 inline bool fitsDecimals(std::uint32_t weighed, int decimals) {

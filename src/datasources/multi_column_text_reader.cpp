@@ -229,6 +229,12 @@ Result<bool> MultiColumnTextReader::next(SampleRecord& record) {
     if (watching_) [[unlikely]] {
         if (record_ == 0 || countWatched_ || !columns_.settled()) {
             noteLineRules(values);
+            // A line in another column than the records' is refused once the lines read show
+            // it, as the free-form reader refuses it at its turn: a later line beside the column
+            // cannot clear it.
+            if (std::optional<Error> above = columnAbove()) {
+                return std::move(*above);
+            }
         }
         watching_ = watchesSplit_ || countWatched_ || !columns_.settled() || heldLine_ != 0;
     }
@@ -405,13 +411,34 @@ std::string MultiColumnTextReader::cutCountRefusal() const {
     return countBelowSentence(cut.line, written, {.values = "records"});
 }
 
-std::optional<Error> MultiColumnTextReader::columnAbove() const {
+std::optional<Error> MultiColumnTextReader::columnAbove() {
     // A record above in another column than the records' is the line that differs first, as the
-    // free-form reader refuses it at its turn.
-    if (!columns_.refusesBeforeTheEnd()) {
+    // free-form reader refuses it at its turn.  Where the records above are too few to tell it,
+    // the lines still to come tell it as they tell the free-form reader, which learns the column
+    // from the first lines (the refused record's own amount among them, where it was read).
+    AmountColumnWatch column = columns_;
+    const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
+    const std::size_t line = records_.lineOf(first);
+    // Where the lines to come were looked at, they are all the free-form reader learns from:
+    // two lines at neither edge of each other tell that the second differs.  The look takes
+    // lines of one amount alone, as the records of one value are.
+    const bool looked = layout_.columns == 1 && column.awaitsLaterLines();
+    if (looked) {
+        if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line);
+            place != nullptr && line > column.lastLine()) {
+            column.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
+        }
+        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+        std::size_t next = 0;
+        const std::string_view ahead = records_.linesAfterCurrent(kLookAhead, next);
+        noteColumnAhead(column, ahead, next);
+    }
+    // A line below the record, which the lines to come showed in another column, is told at its
+    // turn.
+    if (!(looked ? column.refuses() : column.refusesBeforeTheEnd()) || column.line() > line) {
         return std::nullopt;
     }
-    return Error{std::string(kTroubleReadingInputFile) + "  " + columns_.sentence()};
+    return Error{std::string(kTroubleReadingInputFile) + "  " + column.sentence()};
 }
 
 std::string MultiColumnTextReader::itemsRefusal() const {

@@ -92,7 +92,7 @@ private:
     void noteLineRules(std::span<const double> values);
     // The refusal of a record above in another column than the records', told before a later
     // line's refusal; nothing where none differs yet.
-    std::optional<Error> columnAbove() const;
+    std::optional<Error> columnAbove();
     // The sentence that refuses the items read so far as a whole, at their end: a line whose
     // amount stands in another column (a Credit column beside the Debit column), or a first
     // record that sums or counts the items after it; empty where none does.

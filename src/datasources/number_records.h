@@ -84,6 +84,10 @@ public:
     const NumberStreamReader::FieldPlace* placeOn(std::size_t line) const {
         return stream_.placeOn(line);
     }
+    // The lines after the one being read (NumberStreamReader::linesAfterCurrent).
+    std::string_view linesAfterCurrent(std::size_t bytes, std::size_t& first) {
+        return stream_.linesAfterCurrent(bytes, first);
+    }
 
     // After Bad: "  Line 4 holds ..." (two blanks first), or empty when the file could not be
     // read to its end.

@@ -1284,6 +1284,15 @@ std::string_view NumberStreamReader::linesAhead(std::size_t bytes) {
     return end == std::string_view::npos ? std::string_view() : window.substr(0, end + 1);
 }
 
+std::string_view NumberStreamReader::linesAfterCurrent(std::size_t bytes, std::size_t& first) {
+    // The reading stands inside line line_, after the field read or refused last.
+    std::string_view ahead = linesAhead(bytes);
+    const std::size_t end = ahead.find('\n');
+    ahead.remove_prefix(end == std::string_view::npos ? ahead.size() : end + 1);
+    first = line_ + 1;
+    return ahead;
+}
+
 std::string NumberStreamReader::refusalSentence() const {
     if (refusal_.written.empty()) {
         return {};

@@ -212,6 +212,10 @@ public:
     // The text ahead of the reading, up to `bytes` of it, cut after its last line end unless the
     // file ends within it: looked at without consuming anything, valid until the next read.
     std::string_view linesAhead(std::size_t bytes);
+    // The text of the lines after the one being read, up to `bytes` of it and cut as linesAhead
+    // cuts it, with the number of its first line in `first`: the rest of the line whose field was
+    // read or refused last is not among them.  Looked at without consuming anything.
+    std::string_view linesAfterCurrent(std::size_t bytes, std::size_t& first);
     // The marks of line `line` with their places ("2:EUR "), empty when it had none.
     std::string_view marksOf(std::size_t line) const {
         for (const LineMarks& marks : lineMarks_) {

@@ -437,6 +437,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         return heldHeading || !split.settled() || commaItems.counting() || countWatched ||
                !columns.passesLineStart() || heldDecimals;
     };
+    // Notes where a value stands; true where the lines read show a line that stands in another
+    // column than the values', which is refused now, as the free-form reader refuses it at its
+    // turn (a later line beside the column cannot clear it).
     const auto noteColumn = [&](std::string_view line, std::string_view amount) {
         columns.note(lines.number(), line, amount);
         firstColumnRow = firstColumnRow == 0 ? count : firstColumnRow;
@@ -446,6 +449,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             oddColumnLine = columns.line();
         }
         watching = stillWatching();
+        return columns.refusesBeforeTheEnd();
     };
     const auto decimalsRefusal = [&] {
         const ProbeDecimals::Value& odd = decimals.refused();
@@ -457,6 +461,16 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
     // its turn), a page's line and a line without digits passed over, the one number of a line
     // weighed as an amount alone.
     const FreeFormRules learning = firstLinesRules();
+    // The lines after the refused one as far as the look at the first lines goes: a line cut is
+    // not looked at.
+    const auto linesAhead = [&] {
+        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+        std::string_view ahead = lines.textAfterLine(kLookAhead);
+        if (ahead.size() >= kLookAhead) {
+            ahead = ahead.substr(0, ahead.rfind('\n') + 1);
+        }
+        return ahead;
+    };
     const auto weighFirstValuesAhead = [&] {
         TokenizeResult looked;
         TokenizeResult alone;
@@ -477,11 +491,7 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         if (refused == FirstLineLook::Read && !decimals.notedOn(lines.number())) {
             weigh(lines.line());
         }
-        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-        std::string_view ahead = lines.textAfterLine(kLookAhead);
-        if (ahead.size() >= kLookAhead) {
-            ahead = ahead.substr(0, ahead.rfind('\n') + 1); // a line cut is not looked at
-        }
+        std::string_view ahead = linesAhead();
         while (!ahead.empty() && decimals.learning()) {
             const std::size_t end = std::min(ahead.find('\n'), ahead.size());
             const std::string_view text = ahead.substr(0, end);
@@ -504,18 +514,33 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
             weighFirstValuesAhead();
         }
         // A value above in another column than the values' is the line that differs first, as
-        // the free-form reader refuses it at its turn.
-        const bool columnAbove = columns.refusesBeforeTheEnd() && oddColumnRow < row;
-        if (!decimals.refusesBefore(row) ||
-            (columnAbove && oddColumnRow < decimals.refused().row)) {
-            return columnAbove ? invalidValue(oddColumnRow, columns.sentence())
+        // the free-form reader refuses it at its turn.  Where the values above are too few to
+        // tell it, the lines still to come tell it as they tell the free-form reader, which
+        // learns the column from the first lines (the refused line's own value among them, where
+        // it was not noted).
+        AmountColumnWatch column = columns;
+        // Where the lines to come were looked at, they are all the free-form reader learns
+        // from: two lines at neither edge of each other tell that the second differs.
+        const bool looked = column.awaitsLaterLines();
+        if (looked) {
+            if (column.lastLine() != lines.number()) {
+                noteColumnAhead(column, lines.line(), lines.number());
+            }
+            noteColumnAhead(column, linesAhead(), lines.number() + 1);
+        }
+        // The line above that differs is the first value's, or the one found so before.
+        const std::int64_t oddRow = column.line() == oddColumnLine ? oddColumnRow : firstColumnRow;
+        const bool columnAbove = (looked ? column.refuses() : column.refusesBeforeTheEnd()) &&
+                                 column.line() < lines.number() && oddRow < row;
+        if (!decimals.refusesBefore(row) || (columnAbove && oddRow < decimals.refused().row)) {
+            return columnAbove ? invalidValue(oddRow, column.sentence())
                                : invalidValue(row, sentence);
         }
         // The last value, alone and whole, may count the values above it: held, as it is held
         // once the rule is known, the refused line after it is told.
         const ProbeDecimals::Value& odd = decimals.refused();
         if (writtenWhole(odd.written) && odd.row > 1 && odd.row + 1 == row && endCountWatched &&
-            odd.line != lines.number()) {
+            odd.line + 1 == lines.number()) {
             return invalidValue(row, sentence);
         }
         return decimalsRefusal();
@@ -566,10 +591,13 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return refuseValue(static_cast<std::int64_t>(split.firstPlace()), split.sentence());
             }
             commaItems.note(lines.number(), written);
+            // A count is written in digits only, and so is the whole amount below it that shows
+            // whole numbers to be amounts ("1e3" is neither).
+            const bool wholeWritten = writtenWhole(written);
             if (count == 1) {
-                control.note(lines.number(), std::span<const double>(&v, 1), written, whole);
-                countWatched = whole;
-            } else if (countWatched && whole) {
+                control.note(lines.number(), std::span<const double>(&v, 1), written, wholeWritten);
+                countWatched = wholeWritten;
+            } else if (countWatched && wholeWritten) {
                 control.noteLater(true);
                 countWatched = false;
             }
@@ -719,8 +747,9 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                 return failure;
             }
             // An amount at its line's start leaves a column that no amount shares as it is.
-            if (watching || amount.data() != line.data()) [[unlikely]] {
-                noteColumn(line, amount);
+            if ((watching || amount.data() != line.data()) && noteColumn(line, amount))
+                [[unlikely]] {
+                return refuseValue(oddColumnRow, columns.sentence());
             }
             continue;
         }
@@ -796,8 +825,8 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
                                     !values.refused() && values.oneValue())) {
                 return failure;
             }
-            if (!values.refused() && values.oneValue()) {
-                noteColumn(text, held.written);
+            if (!values.refused() && values.oneValue() && noteColumn(text, held.written)) {
+                return refuseValue(oddColumnRow, columns.sentence());
             }
         }
         if (!holding && !values.refused() && !holdsDigit(text) && !withoutBlankEnds(text).empty()) {

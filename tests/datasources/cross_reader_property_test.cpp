@@ -605,6 +605,63 @@ std::vector<Generated> decimalCommas(Choices& c, Shape shape) {
     return files;
 }
 
+// Short files of amounts alone, each written one way (plain, with "$", with a currency's code
+// after it, indented by two blanks as a fixed-width export pads them, with blanks or a Tab around
+// it, quoted), with lines that are no items: at the top a heading, a count, a totals line, a rule
+// or a balance; among the amounts a missing value, a dash, a subtotal, a totals word alone, a
+// credit mark, a number in parentheses or with a trailing minus, a whole number, an amount in
+// scientific notation or with other decimals, a spreadsheet's error; at the end a totals line, a
+// rule or a sum.  The first lines of a short file are where a reader that learns from them and
+// one that learns as it reads part ways.
+std::vector<Generated> linesThatAreNoItems(Choices& c, Shape shape) {
+    std::vector<Generated> files;
+    if (shape != Shape::Amounts) {
+        return files;
+    }
+    const char* const amounts[] = {"450.00", "312.50", "12.00",  "7.25",   "98.45",
+                                   "125.40", "0.50",   "-45.10", "1250.00"};
+    const std::function<std::string(const std::string&)> writings[] = {
+        [](const std::string& a) { return a; },
+        [](const std::string& a) { return a[0] == '-' ? "-$" + a.substr(1) : "$" + a; },
+        [](const std::string& a) { return a + " EUR"; },
+        [](const std::string& a) { return "  " + a; },
+        [](const std::string& a) { return a + "  "; },
+        [](const std::string& a) { return "\t" + a; },
+        [](const std::string& a) { return "\"" + a + "\""; },
+    };
+    const char* const tops[] = {"Amount", "Invoice amounts",        "12",           "Total 500.00",
+                                "-----",  "Balance forward 100.00", "Amount (USD)", "",
+                                "Sum"};
+    const char* const among[] = {"NULL",    "n/a",   "N/A",     "-",         "Subtotal 450.00",
+                                 "Total",   "-----", "",        "450.00 DR", "(45.00)",
+                                 "45.00-",  "0",     "12",      "1e3",       "450.00 USD",
+                                 "450.005", "450.0", "#VALUE!", "none",      "?"};
+    const char* const ends[] = {"Total 1234.00",       "-----", "Sum 1234.00", "1234.00",
+                                "Grand total 1234.00", "",      "TOTAL"};
+    for (int round = 0; round < 120; ++round) {
+        const auto& write = c.oneIn(2) ? writings[c.below(std::size(writings))] : writings[0];
+        std::vector<std::string> lines;
+        const std::size_t count = 2 + c.below(13);
+        for (std::size_t k = 0; k < count; ++k) {
+            lines.push_back(write(amounts[c.below(std::size(amounts))]));
+        }
+        if (c.oneIn(4)) {
+            lines.insert(lines.begin(), tops[c.below(std::size(tops))]);
+        }
+        if (c.oneIn(2)) {
+            for (std::uint32_t odd = 1 + c.below(2); odd > 0; --odd) {
+                lines[c.below(static_cast<std::uint32_t>(lines.size()))] =
+                    among[c.below(std::size(among))];
+            }
+        }
+        if (c.oneIn(4)) {
+            lines.push_back(ends[c.below(std::size(ends))]);
+        }
+        files.push_back({joined(lines), {}, "lines that are no items"});
+    }
+    return files;
+}
+
 std::vector<Family> families() {
     return {{"plain amounts", plainAmounts},
             {"varied decimals", variedDecimals},
@@ -620,7 +677,8 @@ std::vector<Family> families() {
             {"Tab-separated", tabSeparated},
             {"no-break-space groups", noBreakGroups},
             {"letter marks", letterMarks},
-            {"decimal commas", decimalCommas}};
+            {"decimal commas", decimalCommas},
+            {"lines that are no items", linesThatAreNoItems}};
 }
 
 // The number of the first line of `text` (from 1) that holds `c`, or of the first empty line

@@ -1443,6 +1443,12 @@ std::vector<Row> rows() {
         return refused("a count above its items", r, "3\n100.00\n200.00\n300.00\n", 1, "3",
                        "count");
     });
+    // A whole amount below shows whole numbers to be amounts where it is written in digits only,
+    // as a count is: "1e3" among the items leaves "3" a count.
+    each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
+        return refused("a count above its items, one of them in scientific notation", r,
+                       "3\n100.00\n1e3\n300.00\n", 1, "3", "count");
+    });
     // Of two items only, a sum above them tells nothing: 300 + 100 + 200 = 600.
     each({Reader::FreeForm, Reader::Probe, Reader::Column}, [&](Reader r) {
         return reads("a sum of two above them", r, "300.00\n100.00\n200.00\n", 3, 600.0);
@@ -3177,6 +3183,14 @@ std::vector<Row> rows() {
                                r, above.text, above.line, above.token, above.reason);
             });
         }
+        // A line of words between them: it is not right above the refused line, and is refused
+        // for its decimals.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("a whole value above a line of words above a refused line", r,
+                           "450.00\n0.50\n125.40\n1250.00\n0.50\n450.00\n0\nTotal\n125.40\n"
+                           "-45.10\n0.50\n",
+                           7, "0", "other decimals");
+        });
         // Among the first lines, a totals line's word above another line of words heads nothing:
         // the words just above the amounts head them.
         each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
@@ -3253,6 +3267,70 @@ std::vector<Row> rows() {
                            "12\n  12.00\n  12.00\n  0.50\nTotal\n  12.00\n  12.00\n  1250.00\n"
                            "  7.25\n  0.50\n  312.50\n  -45.10\n  125.40\n  0.50\n450.0\n",
                            1, "12", "another column");
+        });
+        // Where fewer than three lines above a refused line hold amounts, the lines below it tell
+        // which of them stands in another column, as they tell the free-form reader, which learns
+        // the column from the first lines: one line above, two at neither edge of each other, and
+        // two that the end of the file leaves so (the second differs).
+        const struct {
+            const char* name;
+            const char* text;
+            std::size_t line;
+            const char* token;
+        } fewAbove[] = {
+            {"two lines above a line under a totals word",
+             "12\n  -45.10\nTotal\n  125.40\n   98.45\n  312.50\n", 1, "12"},
+            {"two lines above a missing value", "12\n  -45.10\nN/A\n  125.40\n   98.45\n  312.50\n",
+             1, "12"},
+            {"one line above a totals line", "0\nSubtotal 450.00\n  125.40\n  450.00\n", 1, "0"},
+            {"two lines above the last, a totals line", "0\n  98.45\nGrand total 1234.00\n", 2,
+             "98.45"},
+            // A totals line and a line of words with an amount below the refused one have
+            // shapes of their own, and tell nothing of the column.
+            {"two lines above a missing value, a totals line below it",
+             "12\n  -45.10\nN/A\nTotal 500.00\n  125.40\n", 1, "12"},
+            {"two lines above a missing value, a totals word after an amount below it",
+             "12\n  -45.10\nN/A\n500.00 Total\n  125.40\n", 1, "12"},
+            {"two lines above a missing value, a described amount below it",
+             "12\n  -45.10\nN/A\nHotel 98.45\n  125.40\n", 1, "12"},
+            // The rest of the refused line is not a line below it.
+            {"two lines above a missing value beside an amount",
+             "12\n  -45.10\nN/A 450.00\n  125.40\n", 1, "12"},
+            // The refused line's own amount is among the lines that tell it.
+            {"two lines above the last, under a totals word", "12\n  -45.10\nTotal\n  125.40\n", 1,
+             "12"},
+        };
+        for (const auto& row : fewAbove) {
+            each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+                return refused(std::string("an amount in another column: ") + row.name, r, row.text,
+                               row.line, row.token, "another column");
+            });
+        }
+        // The amount of a line refused under a totals word is among the lines that tell the
+        // column: with "12" it begins at the line's first character.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount under a totals word below one line", r,
+                           "12\nTotal\n1e3\n  7.25\n  7.25\n", 3, "1e3", "under the word");
+        });
+        // The third line tells the edge that the data lines share: "12" and "125.40" begin at the
+        // line's first character.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount in another column, the edge told by the third line", r,
+                           "12\n  -45.10\nN/A 450.00\n125.40\n", 2, "-45.10",
+                           "which begin at character 1 ");
+        });
+        // A line below the refused one that the lines to come show in another column is told at
+        // its turn, after the refused line.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount in another column below a line refused at its turn", r,
+                           "  12.00\nN/A\n          98.45\n  450.00\n  7.25\n", 2, "N/A",
+                           "not a number");
+        });
+        // Once three lines show the first in another column, a later line beside the column
+        // cannot clear it.
+        each({Reader::FreeFormAlone, Reader::Probe, Reader::Column}, [&](Reader r) {
+            return refused("an amount in another column above a line beside the column", r,
+                           "12\n  7.25\n  450.00\n1234.00\n  98.45\n", 1, "12", "another column");
         });
         // A line refused at its turn for a fault of its own, below the first lines' odd amount:
         // every reader learns the decimals on past it, and the odd amount above is the line

@@ -413,32 +413,36 @@ std::string MultiColumnTextReader::cutCountRefusal() const {
 
 std::optional<Error> MultiColumnTextReader::columnAbove() {
     // A record above in another column than the records' is the line that differs first, as the
-    // free-form reader refuses it at its turn.  Where the records above are too few to tell it,
-    // the lines still to come tell it as they tell the free-form reader, which learns the column
-    // from the first lines (the refused record's own amount among them, where it was read).
-    AmountColumnWatch column = columns_;
+    // free-form reader refuses it at its turn; a line below the record, which the lines to come
+    // show in another column, is told at its turn.
     const auto first = static_cast<std::size_t>(layout_.firstValueColumn - 1);
     const std::size_t line = records_.lineOf(first);
-    // Where the lines to come were looked at, they are all the free-form reader learns from:
-    // two lines at neither edge of each other tell that the second differs.  The look takes
-    // lines of one amount alone, as the records of one value are.
-    const bool looked = layout_.columns == 1 && column.awaitsLaterLines();
-    if (looked) {
-        if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line);
-            place != nullptr && line > column.lastLine()) {
-            column.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
+    const auto refusal = [&](const AmountColumnWatch& column,
+                             bool refuses) -> std::optional<Error> {
+        if (!refuses || column.line() > line) {
+            return std::nullopt;
         }
-        constexpr std::size_t kLookAhead = std::size_t{64} << 10;
-        std::size_t next = 0;
-        const std::string_view ahead = records_.linesAfterCurrent(kLookAhead, next);
-        noteColumnAhead(column, ahead, next);
+        return Error{std::string(kTroubleReadingInputFile) + "  " + column.sentence()};
+    };
+    // Most records: the records above tell it, or the look below takes no records of theirs (it
+    // takes lines of one amount alone).
+    if (layout_.columns != 1 || !columns_.awaitsLaterLines()) {
+        return refusal(columns_, columns_.refusesBeforeTheEnd());
     }
-    // A line below the record, which the lines to come showed in another column, is told at its
-    // turn.
-    if (!(looked ? column.refuses() : column.refusesBeforeTheEnd()) || column.line() > line) {
-        return std::nullopt;
+    // Where the records above are too few to tell it, the lines still to come tell it as they tell
+    // the free-form reader, which learns the column from the first lines (the refused record's own
+    // amount among them, where it was read).  They are all it learns from: two lines left at
+    // neither edge of each other tell that the second differs.
+    AmountColumnWatch column = columns_;
+    if (const NumberStreamReader::FieldPlace* place = records_.placeOn(line);
+        place != nullptr && line > column.lastLine()) {
+        column.noteAt(line, {place->begins, place->ends, place->padded}, place->written);
     }
-    return Error{std::string(kTroubleReadingInputFile) + "  " + column.sentence()};
+    constexpr std::size_t kLookAhead = std::size_t{64} << 10;
+    std::size_t next = 0;
+    const std::string_view ahead = records_.linesAfterCurrent(kLookAhead, next);
+    noteColumnAhead(column, ahead, next);
+    return refusal(column, column.refuses());
 }
 
 std::string MultiColumnTextReader::itemsRefusal() const {

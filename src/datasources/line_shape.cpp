@@ -520,6 +520,19 @@ bool totalByItsWord(const TokenizedLine& line) {
            totalsWordBesideAmount(line.layout);
 }
 
+// Whether a line's one number is followed by a word that stands for a missing value ("1 N/A",
+// "3 ?", "2 -----"): the item's value is missing, or the number is an amount described so; which
+// of the two only the other lines tell, so it shows nothing of their shape.
+bool valueMissingAfterNumber(const TokenizedLine& line) {
+    if (line.layout.numbers != 1) {
+        return false;
+    }
+    const std::string_view after = trimmed(line.layout.after);
+    const std::string_view word =
+        after.substr(0, std::min(after.find_first_of(" \t"), after.size()));
+    return !word.empty() && (spellsNoValue(word) || standsForNoValue(word));
+}
+
 const char* const kMarkVaries =
     "; a mark that varies may tell a credit or another currency, which the program does not "
     "read: write credits with a minus sign in front (-450.00), and amounts of one currency only.";
@@ -735,7 +748,7 @@ void LineShapeLearner::learnAmountColumn(const Seen& chosen, LineShape& shape) c
     bool padded = false;
     for (const Seen& line : seen_) {
         // A totals or balance line shows nothing of the data lines' column, as of their shape.
-        if (line.sameShape(chosen) && !line.total && line.amountEnds != kNoColumn) {
+        if (line.sameShape(chosen) && !line.noItem && line.amountEnds != kNoColumn) {
             lines.push_back(&line);
             padded = padded || line.padded;
         }
@@ -763,7 +776,7 @@ void LineShapeLearner::add(const TokenizedLine& line, std::size_t number) {
     // A line indented by Tabs is no Tab-separated line.
     seen.tabbed = layout.tabbed && !layout.leadingTabsOnly;
     seen.wordFirst = startsWithWord(line) && !seen.tabbed;
-    seen.total = totalByItsWord(line);
+    seen.noItem = totalByItsWord(line) || valueMissingAfterNumber(line);
     seen.numbers = countsNumbers_ ? layout.numbers : 0;
     seen.labelField = layout.labelField;
     seen.amountField = layout.amountField;
@@ -813,12 +826,12 @@ LineShape LineShapeLearner::shape() const {
     // share of the lines holds its shape.  A first line that begins with a word above one that
     // begins with a number stands where a heading does: the lines after it give the shape, and
     // the heading's rule judges it at its turn.
-    // A total or a balance by its word is no data line: the lines give the shape without it,
-    // unless every one is such.
+    // A total or a balance by its word, and a line whose value a missing value's word fills, is
+    // no data line: the lines give the shape without it, unless every one is such.
     std::vector<const Seen*> data;
     data.reserve(seen_.size());
     for (const Seen& line : seen_) {
-        if (!line.total) {
+        if (!line.noItem) {
             data.push_back(&line);
         }
     }

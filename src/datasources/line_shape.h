@@ -197,7 +197,9 @@ public:
 private:
     struct Seen {
         bool wordFirst = false;
-        bool total = false; // a total or a balance by its word
+        // A total or a balance by its word, or a line whose value a missing value's word fills:
+        // no data line.
+        bool noItem = false;
         bool tabbed = false;
         std::size_t numbers = 0;
         std::size_t labelField = kNoField;

@@ -1152,6 +1152,17 @@ std::vector<Row> rows() {
                                    : word,
                                "");
             });
+            // On the first line, above one item only: the line shows nothing of the items'
+            // shape, and is refused as the line that lacks its amount.
+            each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
+                return refused(std::string("a missing value after the first item number, ") + word,
+                               r, std::string("1 ") + word + "\n2 120.50\nTotal\n", 1,
+                               r == Reader::FreeForm && !std::string(word).starts_with("\xE2") &&
+                                       std::string(word) != "NaN"
+                                   ? std::string("1 ") + word
+                                   : word,
+                               "");
+            });
             each({Reader::FreeForm, Reader::Columns2}, [&](Reader r) {
                 return refused(std::string("a missing value in a Tab field, ") + word, r,
                                std::string("1\t120.50\n2\t") + word + "\n3\t88.88\n", 2, word, "");

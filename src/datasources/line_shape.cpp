@@ -1194,10 +1194,8 @@ FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked) {
     return looked.ok ? FirstLineLook::Read : FirstLineLook::Ends;
 }
 
-void noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number) {
-    const FreeFormRules learning = firstLinesRules();
+bool noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number) {
     TokenizeResult looked;
-    TokenizeResult alone;
     for (; !text.empty() && watch.awaitsLaterLines(); ++number) {
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
@@ -1207,19 +1205,20 @@ void noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_
         }
         const FirstLineLook look = lookAtFirstLine(line, looked);
         if (look == FirstLineLook::Ends) {
-            return;
+            return false;
         }
-        // A line with words (a description, a mark, a totals word) and a line of several numbers
-        // have other shapes than the lines of one amount alone.
-        std::uint32_t plain = 0;
-        std::uint32_t marked = 0;
-        if (look == FirstLineLook::Read &&
-            loneAmountDecimals(line, looked.line, learning, alone, plain, marked) &&
-            !alone.line.amountTokens.empty() && trimmed(alone.line.layout.before).empty() &&
-            trimmed(alone.line.layout.after).empty()) {
-            watch.note(number, line, alone.line.amountTokens.front());
+        // A line of one number, as the free-form reader learns its place whatever the number
+        // reads as ("(45.00)"); a line with words (a description, a mark, a totals word) and a
+        // line of several numbers have other shapes.
+        const TokenizedLine& read = looked.line;
+        if (look == FirstLineLook::Read && read.layout.numbers == 1 && !read.hasGroupMarker &&
+            read.layout.firstWord.empty() && trimmed(read.layout.before).empty() &&
+            trimmed(read.layout.after).empty()) {
+            watch.note(number, line,
+                       read.amountTokens.empty() ? read.label : read.amountTokens.front());
         }
     }
+    return true;
 }
 
 int decimalsRule(const std::vector<std::uint32_t>& lines) {

@@ -277,11 +277,12 @@ enum class FirstLineLook { PassedOver, Read, Ends };
 FirstLineLook lookAtFirstLine(std::string_view text, TokenizeResult& looked);
 
 // Where `watch` awaits later lines (AmountColumnWatch::awaitsLaterLines): the lines of `text`,
-// numbered from `number`, looked at as the first lines are (lookAtFirstLine), their amounts alone,
+// numbered from `number`, looked at as the first lines are (lookAtFirstLine), their numbers alone,
 // with no word beside them, noted until they tell whether a line noted before differs.  So a
 // reader that notes the amounts' column as it reads tells the line that differs as the free-form
-// reader does, which learns the column from the first lines before it reads them.
-void noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number);
+// reader does, which learns the column from the first lines before it reads them.  False where
+// the look ends at a line those rules do not read (the lines below it tell nothing).
+bool noteColumnAhead(AmountColumnWatch& watch, std::string_view text, std::size_t number);
 
 // Whether decimals bits `weighed` fit the rule `decimals` (-1: every amount fits).
 inline bool fitsDecimals(std::uint32_t weighed, int decimals) {

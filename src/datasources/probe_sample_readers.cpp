@@ -522,10 +522,10 @@ std::optional<ProbeFailure> readProbeLines(platform::files::TextStream& stream,
         // Where the lines to come were looked at, they are all the free-form reader learns
         // from: two lines at neither edge of each other tell that the second differs.
         const bool looked = column.awaitsLaterLines();
-        if (looked) {
-            if (column.lastLine() != lines.number()) {
-                noteColumnAhead(column, lines.line(), lines.number());
-            }
+        // The look ends at a refused line that the first lines' rules do not read, as the
+        // look at the decimals does.
+        if (looked && (column.lastLine() == lines.number() ||
+                       noteColumnAhead(column, lines.line(), lines.number()))) {
             noteColumnAhead(column, linesAhead(), lines.number() + 1);
         }
         // The line above that differs is the first value's, or the one found so before.

@@ -3304,6 +3304,14 @@ std::vector<Row> rows() {
              "12\n  -45.10\nN/A\n500.00 Total\n  125.40\n", 1, "12"},
             {"two lines above a missing value, a described amount below it",
              "12\n  -45.10\nN/A\nHotel 98.45\n  125.40\n", 1, "12"},
+            // A line of one number below tells the column whatever the number reads as, and the
+            // look ends at a refused line that no reading takes: the two lines above tell it.
+            {"two lines above a number in parentheses",
+             "12\n  -45.10\n(45.00)\n  125.40\n   98.45\n", 2, "-45.10"},
+            {"two lines above a trailing minus", "12\n  -45.10\n45.00-\n  125.40\n   98.45\n", 2,
+             "-45.10"},
+            {"two lines above a decimal comma", "12\n  -45.10\n1.250,00\n  125.40\n   98.45\n", 2,
+             "-45.10"},
             // The rest of the refused line is not a line below it.
             {"two lines above a missing value beside an amount",
              "12\n  -45.10\nN/A 450.00\n  125.40\n", 1, "12"},
